@@ -1,0 +1,121 @@
+"""One firing sound for each weapon. Fast weapons are short and quieter, since their shots pile up."""
+
+from dsp import (after, decay, echoes, glide, highpass, in_room, lowpass, mix, noise, pulse, saturated, saw, settle,
+                 sine)
+from layers import blast, clack, crack, debris, knock, ring, rumble, thump, whoosh, zap
+
+
+def pistol(rng):
+    report = mix(crack(rng, 0.03, 2500), blast(rng, 0.2, 7000, 900), 0.6 * knock(rng, 0.12, 1100),
+                 0.6 * thump(0.14, 380, 110))
+    slide = after(0.06, 0.14 * clack(rng, 2900))
+    return in_room(rng, mix(saturated(report, 3), slide), 0.55, 0.25)
+
+
+def revolver(rng):
+    report = mix(crack(rng, 0.04, 1800), blast(rng, 0.42, 6000, 550), 0.8 * knock(rng, 0.25, 620, 5),
+                 0.7 * thump(0.24, 300, 82))
+    frame = mix(saturated(report, 4), 0.13 * ring(rng, 0.7, 1480))
+    return in_room(rng, mix(frame, echoes(frame, 0.135, 0.2, 2)), 0.9, 0.28)
+
+
+def smg(rng):
+    report = mix(0.8 * crack(rng, 0.02, 3200), blast(rng, 0.11, 6500, 1500), 0.7 * knock(rng, 0.07, 1700),
+                 0.55 * thump(0.08, 480, 160))
+    return in_room(rng, mix(saturated(report, 2.5), after(0.032, 0.2 * clack(rng, 3600, 0.04))), 0.3, 0.18)
+
+
+def rifle(rng):
+    report = mix(crack(rng, 0.035, 2000), blast(rng, 0.24, 8000, 600), 0.8 * knock(rng, 0.13, 480),
+                 0.8 * thump(0.17, 290, 78))
+    return in_room(rng, mix(saturated(report, 4), after(0.05, 0.2 * clack(rng, 1900))), 0.6, 0.24)
+
+
+def burst_rifle(rng):
+    report = mix(crack(rng, 0.025, 4000), 0.7 * blast(rng, 0.14, 5200, 1100, q=3), 0.5 * zap(0.1, 2100, 380),
+                 0.7 * thump(0.11, 420, 120))
+    return in_room(rng, mix(saturated(report, 3), 0.14 * ring(rng, 0.16, 2350)), 0.4, 0.2)
+
+
+def shotgun(rng):
+    report = mix(crack(rng, 0.07, 1400), 1.3 * blast(rng, 0.55, 6000, 420), 0.6 * knock(rng, 0.25, 330, 2),
+                 0.9 * thump(0.32, 210, 56))
+    pump = mix(after(0.33, clack(rng, 1150)), after(0.45, 1.2 * clack(rng, 1550)))
+    return in_room(rng, mix(saturated(report, 4.5), 0.25 * pump), 0.8, 0.26)
+
+
+def sawn_off(rng):
+    def barrel(pitch):
+        return mix(crack(rng, 0.12, 900), 1.4 * blast(rng, 0.6, 4200, 750), 0.9 * thump(0.34, pitch, pitch / 3.6))
+
+    report = saturated(mix(barrel(190), after(0.028, barrel(160))), 6)
+    return in_room(rng, mix(report, after(0.1, 0.12 * debris(rng, 0.4, 22, 2000, 6000))), 0.7, 0.3)
+
+
+def sniper(rng):
+    report = saturated(mix(1.5 * crack(rng, 0.06, 3000), blast(rng, 0.36, 11000, 700), 0.4 * zap(0.07, 5200, 900),
+                           0.8 * thump(0.3, 260, 60)), 5)
+    valley = mix(echoes(report, 0.23, 0.3), 0.22 * rumble(rng, 1.8, 420))
+    return in_room(rng, mix(report, valley), 1.5, 0.3)
+
+
+def minigun(rng):
+    rotor = lowpass(saw(glide(0.11, 235, 215)), 2600, q=3) * decay(0.11)
+    report = mix(0.7 * crack(rng, 0.015, 2200), blast(rng, 0.1, 4600, 700), 0.45 * rotor, 0.8 * thump(0.1, 260, 92))
+    return in_room(rng, saturated(report, 4), 0.25, 0.15)
+
+
+def hand_cannon(rng):
+    report = mix(crack(rng, 0.05, 1600), blast(rng, 0.5, 5000, 260, q=1.8), 0.35 * ring(rng, 0.45, 410),
+                 1.2 * thump(0.45, 240, 48))
+    slide = after(0.12, 0.2 * clack(rng, 950, 0.14))
+    return in_room(rng, mix(saturated(report, 5), slide, 0.2 * rumble(rng, 1, 260)), 1, 0.27)
+
+
+def crossbow(rng):
+    string = lowpass(saw(settle(0.42, 250, 138, 0.02)), settle(0.42, 4500, 420, 0.05), q=2) * decay(0.42)
+    release = mix(0.7 * string, knock(rng, 0.1, 420), 0.5 * thump(0.1, 260, 110))
+    bolt = 0.3 * whoosh(rng, 0.28, 5200, 1700, crest=0.15, q=3)
+    return in_room(rng, mix(0.4 * clack(rng, 2400, 0.04), after(0.012, mix(saturated(release, 2), bolt))), 0.35, 0.14)
+
+
+def nailgun(rng):
+    air = highpass(noise(rng, 0.17), 4200) * decay(0.17, attack=0.012)
+    piston = mix(clack(rng, 1350, 0.06), 0.7 * thump(0.07, 620, 190), 0.35 * ring(rng, 0.14, 3300))
+    return in_room(rng, mix(saturated(piston, 2), after(0.015, 0.16 * lowpass(air, 9000))), 0.25, 0.12)
+
+
+def blaster(rng):
+    buzz = lowpass(pulse(settle(0.3, 1500, 170, 0.05), 0.3), settle(0.3, 7000, 600, 0.06), q=4) * decay(0.3)
+    bolt = saturated(mix(zap(0.36, 2700, 260), 0.35 * buzz, 0.4 * crack(rng, 0.02, 3000), 0.6 * thump(0.12, 300, 95)), 2)
+    return in_room(rng, mix(bolt, echoes(bolt, 0.075, 0.24)), 0.5, 0.2)
+
+
+def railgun(rng):
+    mains = glide(1.1, 124, 62)
+    arc = lowpass(saw(mains) + saw(mains * 1.02), glide(1.1, 7000, 1400, 250), q=5) * decay(1.1)
+    whine = sine(glide(1.2, 4200, 1900, 1200), 1.5 * sine(glide(1.2, 90, 24))) * decay(1.2)
+    discharge = mix(1.2 * crack(rng, 0.09, 3500), zap(0.3, 7000, 150, 2.41, 5), thump(0.4, 220, 46), 0.4 * arc)
+    sparks = 0.2 * debris(rng, 0.6, 40, 4000, 9000)
+    return in_room(rng, mix(saturated(discharge, 3.5), 0.16 * whine, sparks), 1.2, 0.28)
+
+
+def cannon(rng):
+    report = mix(0.6 * crack(rng, 0.05, 900), 1.3 * blast(rng, 1.1, 2600, 170), 0.8 * knock(rng, 0.45, 190, 4),
+                 1.2 * thump(0.85, 150, 38))
+    tail = mix(0.4 * rumble(rng, 2, 230), 0.1 * ring(rng, 0.9, 233))
+    return in_room(rng, mix(saturated(report, 5), tail), 1.5, 0.3)
+
+
+def golden_gun(rng):
+    report = mix(crack(rng, 0.04, 2800), blast(rng, 0.3, 9000, 800), 0.8 * thump(0.28, 340, 66))
+    chord = (1319, 1976, 2637, 3322)
+    glitter = mix(*(after(0.035 * i, ring(rng, 1.1, pitch, (1, 2, 3.01))) for i, pitch in enumerate(chord)))
+    return in_room(rng, mix(saturated(report, 4), 0.2 * glitter), 1.1, 0.3)
+
+
+LOUDNESS = {
+    pistol: -13, revolver: -11, smg: -16, rifle: -13.5, burst_rifle: -14.5, shotgun: -10, sawn_off: -9.5,
+    sniper: -10, minigun: -16.5, hand_cannon: -10, crossbow: -14, nailgun: -16.5, blaster: -14, railgun: -10.5,
+    cannon: -9.5, golden_gun: -11,
+}
