@@ -1,0 +1,44 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+/// The log of the process. An error means a fault in the game: in ordinary play there is none.
+namespace tf::log {
+
+enum class Level { info, warning, error };
+
+void write(Level level, std::string_view line);
+
+template <class... Args>
+void info(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void warn(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void error(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Sends the log to a function instead of the console for as long as it lives.
+class Redirect final {
+public:
+    using Receiver = std::function<void(Level, std::string_view)>;
+
+    explicit Redirect(Receiver receiver);
+    ~Redirect();
+
+private:
+    struct Previous;
+    std::unique_ptr<Previous> previous_;
+};
+
+} // namespace tf::log

@@ -1,0 +1,30 @@
+#include "engine/game.h"
+
+namespace tf {
+
+Game::Game(GameSetup setup) : setup_(std::move(setup)), random_(setup_.seed), scene_(*this, clock_) {}
+
+// The objects go first, while every system that they may call is still there.
+Game::~Game() {
+    scene_.clear();
+}
+
+void Game::frame(float seconds, const std::function<void()>& draw) {
+    clock_.beginFrame(seconds);
+    input_.beginFrame();
+    scene_.startNewcomers();
+    while (clock_.nextStep()) stepPhysics();
+    scene_.update(clock_.frameTime());
+    scene_.routines().resumeTimed();
+    scene_.lateUpdate(clock_.frameTime());
+    if (draw) draw();
+    scene_.routines().resumeAtEndOfFrame();
+    scene_.destroyDoomed();
+    scene_.loadRequested();
+}
+
+void Game::stepPhysics() {
+    scene_.physicsStep(Clock::stepLength);
+}
+
+} // namespace tf

@@ -1,0 +1,1 @@
+#include "fighter/empty_components.h"

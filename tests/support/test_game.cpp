@@ -1,0 +1,39 @@
+#include "support/test_game.h"
+
+#include "content/content.h"
+
+#include <cmath>
+
+namespace tf {
+
+GameSetup TestGame::isolated(std::uint64_t seed) {
+    return {.assetFolder = TUMBLEFIRE_ASSETS, .seed = seed};
+}
+
+TestGame::TestGame(Content content, GameSetup setup) : game_(std::move(setup)) {
+    if (content == Content::tumblefire) installContent(game_);
+}
+
+void TestGame::step(int frames) {
+    for (int i = 0; i < frames; ++i) game_.frame(frameLength);
+}
+
+void TestGame::run(float seconds) {
+    step(static_cast<int>(std::lround(seconds / frameLength)));
+}
+
+bool TestGame::runUntil(const std::function<bool()>& condition, float seconds) {
+    const double deadline = game_.clock().now() + seconds;
+    while (!condition()) {
+        if (game_.clock().now() >= deadline) return false;
+        step();
+    }
+    return true;
+}
+
+void TestGame::tap(Key key) {
+    hold(key);
+    release(key);
+}
+
+} // namespace tf

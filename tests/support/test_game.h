@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/game.h"
+
+namespace tf {
+
+/// A whole game without a window, stepped by hand at 60 frames a game second.
+class TestGame final {
+public:
+    static constexpr float frameLength = 1.0f / 60.0f;
+    enum class Content { none, tumblefire };
+
+    /// A setup that stores nothing and sends nothing beyond this machine.
+    static GameSetup isolated(std::uint64_t seed = 1);
+
+    /// With content, the menu is loaded by the first frame.
+    explicit TestGame(Content content = Content::tumblefire, GameSetup setup = isolated());
+
+    Game& game() { return game_; }
+    Scene& scene() { return game_.scene(); }
+    template <class T>
+    T& shared() {
+        return game_.shared().get<T>();
+    }
+
+    void step(int frames = 1);
+    void run(float seconds);
+    /// Steps until the condition holds; false if it did not within the time.
+    bool runUntil(const std::function<bool()>& condition, float seconds = 10.0f);
+
+    void hold(Key key) { game_.input().feed(KeyEvent{key, true}); }
+    void release(Key key) { game_.input().feed(KeyEvent{key, false}); }
+    /// Down and up again within the next frame.
+    void tap(Key key);
+    void movePointer(Vec2 position) { game_.input().feed(PointerEvent{.position = position}); }
+
+private:
+    Game game_;
+};
+
+} // namespace tf

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace tf::bench {
+
+/// Prints one `name value` line.
+void report(std::string_view name, double value);
+
+} // namespace tf::bench
