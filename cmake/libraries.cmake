@@ -5,7 +5,7 @@ find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    bullet-float64 epoxy freetype2 libcurl libdw libenet openal sdl2 SDL2_image vorbisfile)
+    bullet-float64 epoxy freetype2 harfbuzz libcurl libdw libenet openal sdl2 SDL2_image vorbisfile)
 
 # What every layer may include.
 add_library(common_libraries INTERFACE)

@@ -1,0 +1,148 @@
+#include "engine/render/draw/draw_list.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+/// Switching blending off costs up to two draw calls, so it is kept for a few quads that cover much of the
+/// frame.
+constexpr int maxUnblendedBatches = 6;
+constexpr float minUnblendedShare = 0.03f;
+/// In pixels over a whole edge.
+constexpr float uprightTolerance = 0.01f;
+
+using Polygon = std::vector<Vertex>;
+
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+std::array<Triangle, 2> trianglesOf(const Rect& square, const auto& vertexAt) {
+    const Vertex first = vertexAt(square.min);
+    const Vertex opposite = vertexAt(square.max);
+    return {Triangle{first, vertexAt({square.max.x, square.min.y}), opposite},
+            Triangle{first, opposite, vertexAt({square.min.x, square.max.y})}};
+}
+
+Rect boundsOf(const Triangle& triangle) {
+    const auto& [a, b, c] = triangle;
+    return {glm::min(a.position, glm::min(b.position, c.position)),
+            glm::max(a.position, glm::max(b.position, c.position))};
+}
+
+/// Keeps the part of a convex polygon in which `depth` is not negative.
+Polygon cut(const Polygon& polygon, const auto& depth) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& from = polygon[i];
+        const Vertex& to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = depth(from.position);
+        const float toDepth = depth(to.position);
+        if (fromDepth >= 0) kept.push_back(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.push_back({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), from.color});
+    }
+    return kept;
+}
+
+Polygon cut(const Triangle& triangle, const Rect& clip) {
+    Polygon polygon(triangle.begin(), triangle.end());
+    for (const int axis : {0, 1}) {
+        polygon = cut(polygon, [&](Vec2 point) { return point[axis] - clip.min[axis]; });
+        polygon = cut(polygon, [&](Vec2 point) { return clip.max[axis] - point[axis]; });
+    }
+    return polygon;
+}
+
+} // namespace
+
+VertexColor toVertexColor(Color color, bool additive) {
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
+            toByte(additive ? 0 : alpha)};
+}
+
+Placement Placement::of(const Rect& area) {
+    return {area.min, {area.max.x - area.min.x, 0}, {0, area.max.y - area.min.y}};
+}
+
+Placement Placement::part(const Rect& area) const {
+    return {at(area.min), right * (area.max.x - area.min.x), up * (area.max.y - area.min.y)};
+}
+
+bool Placement::upright() const {
+    return std::abs(right.y) < uprightTolerance && std::abs(up.x) < uprightTolerance;
+}
+
+Rect Placement::bounds() const {
+    const Vec2 centre = at(Vec2(0.5f));
+    const Vec2 reach = (glm::abs(right) + glm::abs(up)) * 0.5f;
+    return {centre - reach, centre + reach};
+}
+
+void DrawList::begin(Vec2 frameSize, Color background) {
+    frameSize_ = frameSize;
+    background_ = background;
+    unblendedBatchesLeft_ = maxUnblendedBatches;
+    vertices_.clear();
+    batches_.clear();
+    setClip({Vec2(0), frameSize});
+}
+
+void DrawList::setClip(const Rect& clip) {
+    clip_ = {glm::max(clip.min, Vec2(0)), glm::min(clip.max, frameSize_)};
+    clipsInsideFrame_ = clip_.min != Vec2(0) || clip_.max != frameSize_;
+}
+
+bool DrawList::shows(const Rect& bounds) const {
+    // Written so that bounds which are not numbers do not show.
+    return bounds.max.x > clip_.min.x && bounds.min.x < clip_.max.x && bounds.max.y > clip_.min.y &&
+           bounds.min.y < clip_.max.y;
+}
+
+void DrawList::add(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque) {
+    if (placement.upright()) return addUpright(placement, region, color, opaque);
+    const auto vertexAt = [&](Vec2 point) { return Vertex{placement.at(point), region.at(point), color}; };
+    for (const Triangle& triangle : trianglesOf({Vec2(0), Vec2(1)}, vertexAt)) add(triangle, *region.texture);
+}
+
+/// An upright quad stays an exact rectangle when it is cut, and software GL fills those much faster.
+void DrawList::addUpright(const Placement& placement, const TextureRegion& region, VertexColor color,
+                          bool opaque) {
+    const Vec2 extent{placement.right.x, placement.up.y};
+    const Vec2 corner = placement.origin + extent;
+    const Rect shown{glm::max(glm::min(placement.origin, corner), clip_.min),
+                     glm::min(glm::max(placement.origin, corner), clip_.max)};
+    const Vec2 size = shown.max - shown.min;
+    if (!(size.x > 0 && size.y > 0)) return;
+
+    const bool blended = !(opaque && worthDrawingUnblended(*region.texture, size));
+    const auto vertexAt = [&](Vec2 point) {
+        return Vertex{point, region.at((point - placement.origin) / extent), color};
+    };
+    for (const Triangle& triangle : trianglesOf(shown, vertexAt)) append(triangle, *region.texture, blended);
+}
+
+void DrawList::add(const Triangle& triangle, const Texture& texture) {
+    if (!shows(boundsOf(triangle))) return;
+    if (!clipsInsideFrame_) return append(triangle, texture, true);
+    const Polygon polygon = cut(triangle, clip_);
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        append({polygon[0], polygon[i - 1], polygon[i]}, texture, true);
+}
+
+bool DrawList::worthDrawingUnblended(const Texture& texture, Vec2 size) {
+    if (!batches_.empty() && !batches_.back().blended && batches_.back().texture == &texture) return true;
+    return size.x * size.y >= minUnblendedShare * frameSize_.x * frameSize_.y && unblendedBatchesLeft_-- > 0;
+}
+
+void DrawList::append(const Triangle& triangle, const Texture& texture, bool blended) {
+    if (batches_.empty() || batches_.back().texture != &texture || batches_.back().blended != blended)
+        batches_.push_back({&texture, blended});
+    batches_.back().vertexCount += static_cast<int>(triangle.size());
+    vertices_.insert(vertices_.end(), triangle.begin(), triangle.end());
+}
+
+} // namespace tf

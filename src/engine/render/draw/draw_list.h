@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tf {
+
+class Texture;
+
+/// Red, green, blue and alpha, premultiplied. With no alpha the colour is added to what lies behind.
+using VertexColor = std::array<std::uint8_t, 4>;
+
+VertexColor toVertexColor(Color color, bool additive = false);
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    VertexColor color;
+};
+
+using Triangle = std::array<Vertex, 3>;
+
+/// A run of triangles that one draw call can show.
+struct Batch {
+    const Texture* texture = nullptr;
+    bool blended = true;
+    int vertexCount = 0;
+};
+
+/// Where the unit square lands in the frame, in pixels.
+struct Placement {
+    Vec2 origin;
+    Vec2 right;
+    Vec2 up;
+
+    static Placement of(const Rect& area);
+
+    Vec2 at(Vec2 point) const { return origin + right * point.x + up * point.y; }
+    /// The placement of a part of the unit square.
+    Placement part(const Rect& area) const;
+    /// Whether its edges run along the frame's, mirrored or not.
+    bool upright() const;
+    Rect bounds() const;
+};
+
+/// A rectangle of a texture. `uv.min` is what a placement shows at its origin.
+struct TextureRegion {
+    const Texture* texture = nullptr;
+    Rect uv;
+
+    Vec2 at(Vec2 point) const { return uv.min + (uv.max - uv.min) * point; }
+    TextureRegion part(const Rect& area) const { return {texture, {at(area.min), at(area.max)}}; }
+};
+
+/// One frame's triangles from back to front, in as few batches as that order allows. Whatever lies outside
+/// the clip rectangle is cut off here, which unlike a scissor costs no draw call.
+class DrawList final {
+public:
+    void begin(Vec2 frameSize, Color background);
+
+    const Rect& clip() const { return clip_; }
+    void setClip(const Rect& clip);
+    bool shows(const Rect& bounds) const;
+
+    /// `opaque` promises that the quad hides what lies behind it.
+    void add(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque = false);
+    void add(const Triangle& triangle, const Texture& texture);
+
+    Vec2 frameSize() const { return frameSize_; }
+    const Color& background() const { return background_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    void addUpright(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque);
+    bool worthDrawingUnblended(const Texture& texture, Vec2 size);
+    void append(const Triangle& triangle, const Texture& texture, bool blended);
+
+    Vec2 frameSize_{};
+    Color background_;
+    Rect clip_;
+    bool clipsInsideFrame_ = false;
+    int unblendedBatchesLeft_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace tf

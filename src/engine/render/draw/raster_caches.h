@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/draw/atlas.h"
+#include "engine/render/draw/glyph_cache.h"
+#include "engine/render/draw/sprite_cache.h"
+
+namespace tf {
+
+/// All that has been rasterised for frames of one size. An atlas never frees a place, so this is thrown away
+/// as a whole when it has gone stale, and fills up again with what is still in use.
+class RasterCaches final {
+public:
+    explicit RasterCaches(Vec2 frameSize);
+
+    /// Whether a fresh start is due: the frame's height has changed, or old pictures have spilt onto more
+    /// pages.
+    bool staleFor(Vec2 frameSize) const;
+    void nextFrame();
+
+    Atlas atlas;
+    SpriteCache sprites;
+    GlyphCache glyphs{atlas};
+
+private:
+    float frameHeight_;
+    long age_ = 0;
+    std::size_t pagesNeeded_ = 0;
+};
+
+} // namespace tf

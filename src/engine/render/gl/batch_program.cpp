@@ -1,0 +1,97 @@
+#include "engine/render/gl/batch_program.h"
+
+#include "engine/render/draw/draw_list.h"
+#include "engine/render/gl/texture.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace tf {
+namespace {
+
+constexpr const char* vertexSource = R"(#version 300 es
+uniform vec2 frameSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = vertexUv;
+    color = vertexColor;
+    gl_Position = vec4(position / frameSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// Lower precision would be slower on software GL, which has to emulate it.
+constexpr const char* fragmentSource = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {
+    result = texture(picture, uv) * color;
+})";
+
+void attachShader(GLuint program, GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 256> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    throw std::runtime_error(std::string("OpenGL refuses the game's shader: ") + reason.data());
+}
+
+void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+} // namespace
+
+BatchProgram::BatchProgram() {
+    attachShader(program_.get(), GL_VERTEX_SHADER, vertexSource);
+    attachShader(program_.get(), GL_FRAGMENT_SHADER, fragmentSource);
+    link(program_.get());
+    glUseProgram(program_.get());
+    frameSizeLocation_ = glGetUniformLocation(program_.get(), "frameSize");
+
+    glBindVertexArray(layout_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void BatchProgram::draw(const DrawList& list) const {
+    const Color& background = list.background();
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glUniform2f(frameSizeLocation_, list.frameSize().x, list.frameSize().y);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(Vertex), list.vertices().data(),
+                 GL_STREAM_DRAW);
+    int first = 0;
+    for (const Batch& batch : list.batches()) {
+        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        batch.texture->bind();
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
+    }
+}
+
+} // namespace tf

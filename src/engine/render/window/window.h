@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace tf {
+
+class Bitmap;
+
+/// A window with a current OpenGL ES 3 context. It stays hidden until its first frame is shown.
+class Window final {
+public:
+    /// An offscreen window needs no display and is only there for its context.
+    enum class Kind { onScreen, offscreen };
+
+    /// Throws if there is no display or no OpenGL ES 3.
+    Window(Kind kind, const std::string& title);
+
+    /// Of the screen that the window is on.
+    glm::ivec2 screenPixels() const;
+    int refreshRate() const;
+    /// The area to draw into. On a dense screen it has more pixels than points.
+    glm::ivec2 pixels() const;
+    /// The same area in the unit of the mouse's position.
+    glm::ivec2 points() const;
+
+    void setIcon(const Bitmap& icon);
+    void fillScreen();
+    /// Leaves full screen. The window never gets larger than the screen.
+    void resize(glm::ivec2 pixels);
+    void setVerticalSync(bool on);
+    /// Without a window manager, nobody else gives a clicked window the keyboard.
+    void takeKeyboard();
+
+    void present();
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    float density() const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    bool shown_ = false;
+};
+
+} // namespace tf
