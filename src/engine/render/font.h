@@ -16,6 +16,8 @@ struct Font {
     /// The em, in whatever unit the caller measures in. All measures scale with it exactly.
     float size = 32;
     FontWeight weight = FontWeight::bold;
+
+    bool operator==(const Font&) const = default;
 };
 
 /// One glyph of a line of text, in the unit of the font's size.

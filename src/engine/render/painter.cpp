@@ -2,6 +2,7 @@
 
 #include "engine/render/art.h"
 #include "engine/render/draw/raster_caches.h"
+#include "engine/render/mesh.h"
 
 #include <algorithm>
 
@@ -10,16 +11,6 @@ namespace {
 
 /// A turned sprite that is stretched more than this keeps its hard edge, since a soft one would smear.
 constexpr float maxSoftStretch = 4;
-/// Glyphs up to this size are rasterised at every whole size and drawn pixel for pixel. Larger ones come in
-/// steps and are scaled down, or a growing title would fill the atlas.
-constexpr float maxExactGlyphSize = 40;
-constexpr float glyphSizesPerDoubling = 4;
-constexpr float maxGlyphSize = 320;
-
-Color faded(Color color, float alpha) {
-    color.a *= alpha;
-    return color;
-}
 
 /// Edges that `part` shares with the whole picture are left alone, since a patch may reach beyond them.
 Rect within(Rect area, const Rect& part) {
@@ -39,12 +30,6 @@ Rect snapped(const Rect& area) {
     return {glm::round(area.min), glm::round(area.max)};
 }
 
-float rasterSizeFor(float size) {
-    if (size <= maxExactGlyphSize) return std::max(std::round(size), 1.0f);
-    const float steps = std::ceil(std::log2(size / maxExactGlyphSize) * glyphSizesPerDoubling);
-    return std::min(std::round(maxExactGlyphSize * std::exp2(steps / glyphSizesPerDoubling)), maxGlyphSize);
-}
-
 } // namespace
 
 Painter::Painter(DrawList& list, RasterCaches& caches, Art& art, Fonts& fonts)
@@ -62,13 +47,17 @@ void Painter::setClip(const Rect& clip) {
     list_.setClip(clip);
 }
 
+bool Painter::shows(const Rect& bounds) const {
+    return list_.shows(bounds);
+}
+
 void Painter::rectangle(const Rect& area, Color color) {
     if (color.a > 0)
         list_.add(Placement::of(area), caches_.atlas.white(), toVertexColor(color), color.a >= 1);
 }
 
-void Painter::sprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float degrees) {
-    const Vec2 along{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+void Painter::sprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style, float angle) {
+    const Vec2 along = directionAt(angle);
     const Vec2 right = along * (area.max.x - area.min.x);
     const Vec2 up = Vec2(-along.y, along.x) * (area.max.y - area.min.y);
     this->sprite(sprite, Placement{(area.min + area.max - right - up) * 0.5f, right, up}, style);
@@ -115,30 +104,33 @@ void Painter::nineSlice(const Sprite& sprite, const Rect& area, const SliceBorde
                       raster.base.part(slice(cuts, column, row)), toVertexColor(color));
 }
 
-void Painter::text(std::string_view line, Vec2 start, const TextStyle& style) {
-    const float size = style.font.size;
-    const Rect band{{start.x - size, start.y - size}, {frameSize().x, start.y + 2 * size}};
-    if (style.color.a <= 0 || size < 1 || !list_.shows(band)) return;
-
-    const std::vector<PlacedGlyph>& placed = fonts_.layOut(line, style.font);
-    if (style.shadowOffset != Vec2(0))
-        glyphs(placed, start + style.shadowOffset, style.outline, faded(style.shadowColor, style.color.a));
-    if (style.outline > 0) glyphs(placed, start, style.outline, faded(style.outlineColor, style.color.a));
-    glyphs(placed, start, 0, style.color);
+void Painter::line(Vec2 from, Vec2 to, float width, const SpriteStyle& style) {
+    if (from == to) return;
+    // Three strips side by side, of which the outer two fade out over one pixel.
+    const Vec2 across = glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+    const float solid = std::max(width - 1, 0.0f) / 2;
+    const std::array offsets = {-solid - 1, -solid, solid, solid + 1};
+    const VertexColor color = toVertexColor(style.color, style.additive);
+    const std::array<VertexColor, 4> shades = {VertexColor{}, color, color, VertexColor{}};
+    const TextureRegion& white = caches_.atlas.white();
+    const auto vertex = [&](Vec2 end, int edge) { return Vertex{end + across * offsets[edge], white.uv.min, shades[edge]}; };
+    for (int edge = 0; edge < 3; ++edge) {
+        list_.add({vertex(from, edge), vertex(to, edge), vertex(to, edge + 1)}, *white.texture);
+        list_.add({vertex(from, edge), vertex(to, edge + 1), vertex(from, edge + 1)}, *white.texture);
+    }
 }
 
-void Painter::glyphs(const std::vector<PlacedGlyph>& line, Vec2 start, float outline, Color color) {
-    const VertexColor tint = toVertexColor(color);
-    for (const PlacedGlyph& glyph : line) {
-        const float rasterSize = rasterSizeFor(glyph.size);
-        const float scale = glyph.size <= maxExactGlyphSize ? 1 : glyph.size / rasterSize;
-        const GlyphRaster& raster =
-            caches_.glyphs.find(*glyph.face, glyph.glyph, static_cast<int>(rasterSize), outline / scale);
-        if (!raster.region.texture) continue;
-        const Vec2 pen{start.x + glyph.x, std::round(start.y)};
-        list_.add(Placement::of({pen + raster.area.min * scale, pen + raster.area.max * scale}),
-                  raster.region, tint);
-    }
+void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& sprite, float pictureArea, const SpriteStyle& style) {
+    if (!sprite || style.color.a <= 0) return;
+    const Vec2 size = art_.size(sprite);
+    const float scale = glm::length(placement.right) * std::sqrt(pictureArea / (size.x * size.y));
+    const TextureRegion& picture = caches_.sprites.find(art_.picture(sprite), Vec2(scale), {}).base;
+    const auto vertex = [&](std::size_t corner) {
+        const int index = mesh.triangles[corner];
+        const Color tint = mesh.colors.empty() ? style.color : style.color * mesh.colors[index];
+        return Vertex{placement.at(mesh.vertices[index]), picture.at(glm::clamp(mesh.uv[index], 0.0f, 1.0f)), toVertexColor(tint, style.additive)};
+    };
+    for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) list_.add({vertex(i), vertex(i + 1), vertex(i + 2)}, *picture.texture);
 }
 
 } // namespace tf

@@ -9,8 +9,6 @@ namespace {
 /// frame.
 constexpr int maxUnblendedBatches = 6;
 constexpr float minUnblendedShare = 0.03f;
-/// In pixels over a whole edge.
-constexpr float uprightTolerance = 0.01f;
 
 using Polygon = std::vector<Vertex>;
 
@@ -62,24 +60,6 @@ VertexColor toVertexColor(Color color, bool additive) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
             toByte(additive ? 0 : alpha)};
-}
-
-Placement Placement::of(const Rect& area) {
-    return {area.min, {area.max.x - area.min.x, 0}, {0, area.max.y - area.min.y}};
-}
-
-Placement Placement::part(const Rect& area) const {
-    return {at(area.min), right * (area.max.x - area.min.x), up * (area.max.y - area.min.y)};
-}
-
-bool Placement::upright() const {
-    return std::abs(right.y) < uprightTolerance && std::abs(up.x) < uprightTolerance;
-}
-
-Rect Placement::bounds() const {
-    const Vec2 centre = at(Vec2(0.5f));
-    const Vec2 reach = (glm::abs(right) + glm::abs(up)) * 0.5f;
-    return {centre - reach, centre + reach};
 }
 
 void DrawList::begin(Vec2 frameSize, Color background) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/render/draw/placement.h"
 
 #include <array>
 #include <cstdint>
@@ -28,22 +29,6 @@ struct Batch {
     const Texture* texture = nullptr;
     bool blended = true;
     int vertexCount = 0;
-};
-
-/// Where the unit square lands in the frame, in pixels.
-struct Placement {
-    Vec2 origin;
-    Vec2 right;
-    Vec2 up;
-
-    static Placement of(const Rect& area);
-
-    Vec2 at(Vec2 point) const { return origin + right * point.x + up * point.y; }
-    /// The placement of a part of the unit square.
-    Placement part(const Rect& area) const;
-    /// Whether its edges run along the frame's, mirrored or not.
-    bool upright() const;
-    Rect bounds() const;
 };
 
 /// A rectangle of a texture. `uv.min` is what a placement shows at its origin.

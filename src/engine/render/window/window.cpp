@@ -6,7 +6,6 @@
 #include <glm/common.hpp>
 
 #include <stdexcept>
-#include <utility>
 
 namespace tf {
 namespace {
@@ -81,12 +80,6 @@ glm::ivec2 Window::screenPixels() const {
     return glm::round(glm::vec2(screen.w, screen.h) * density());
 }
 
-int Window::refreshRate() const {
-    SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(screenOf(window_.get()), &mode);
-    return mode.refresh_rate;
-}
-
 glm::ivec2 Window::pixels() const {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
@@ -131,8 +124,11 @@ void Window::takeKeyboard() {
     if (SDL_GetKeyboardFocus() != window_.get()) SDL_SetWindowInputFocus(window_.get());
 }
 
+void Window::reveal() {
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window_.get());
+}
+
 void Window::present() {
-    if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
     SDL_GL_SwapWindow(window_.get());
 }
 

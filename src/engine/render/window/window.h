@@ -11,7 +11,7 @@ namespace tf {
 
 class Bitmap;
 
-/// A window with a current OpenGL ES 3 context. It stays hidden until its first frame is shown.
+/// A window with a current OpenGL ES 3 context. It stays hidden until it is revealed.
 class Window final {
 public:
     /// An offscreen window needs no display and is only there for its context.
@@ -22,7 +22,6 @@ public:
 
     /// Of the screen that the window is on.
     glm::ivec2 screenPixels() const;
-    int refreshRate() const;
     /// The area to draw into. On a dense screen it has more pixels than points.
     glm::ivec2 pixels() const;
     /// The same area in the unit of the mouse's position.
@@ -36,6 +35,7 @@ public:
     /// Without a window manager, nobody else gives a clicked window the keyboard.
     void takeKeyboard();
 
+    void reveal();
     void present();
 
 private:
@@ -50,7 +50,6 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
-    bool shown_ = false;
 };
 
 } // namespace tf

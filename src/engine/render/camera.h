@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+
+namespace tf {
+
+/// Looks along z without perspective. It sees every depth, and ignores its object's rotation.
+class Camera final : public Component {
+public:
+    /// Half the height of what it shows, in world units.
+    float orthographicSize = 5;
+    Color background = colors::black;
+
+    /// The one whose picture is shown: the youngest that is running.
+    static Ref<Camera> main(const Scene& scene);
+
+    View view() const;
+    /// The point at z = 0 under a pixel of the frame.
+    Vec3 screenToWorld(Vec2 pixel) const { return flat(view().toWorld(pixel)); }
+    Vec2 worldToScreen(Vec3 point) const { return view().toScreen(point); }
+};
+
+} // namespace tf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/display.h"
+#include "engine/render/draw/raster_caches.h"
+#include "engine/render/draw/world_pass.h"
+#include "engine/render/gl/batch_program.h"
+#include "engine/render/gl/render_target.h"
+
+#include <optional>
+
+namespace tf {
+
+class Game;
+
+/// Draws one game's world and overlay, in the GL context that is current when it is made.
+class Renderer final {
+public:
+    explicit Renderer(Game& game) : game_(game) {}
+
+    /// Fills a window of that size with the game as it is now.
+    void drawToWindow(PixelSize window);
+    /// Draws the game as it is now into memory.
+    Bitmap capture();
+
+    /// Of the last frame.
+    int drawCalls() const { return static_cast<int>(list_.batches().size()); }
+
+private:
+    void paint();
+    int samples() const;
+    const RenderTarget& drawToTarget();
+
+    Game& game_;
+    BatchProgram program_;
+    DrawList list_;
+    WorldPass world_;
+    std::optional<RasterCaches> caches_;
+    std::optional<RenderTarget> multisampled_;
+    std::optional<RenderTarget> plain_;
+};
+
+} // namespace tf
