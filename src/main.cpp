@@ -1,1 +1,55 @@
-int main() {}
+#include "content/content.h"
+#include "engine/game.h"
+#include "engine/render/main_loop.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* title = "Tumblefire";
+constexpr int badUsage = 2;
+
+/// Beside the program in a build, or in the shared folder of an installation.
+fs::path findAssets() {
+    const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path built = home / "assets";
+    const fs::path installed = home.parent_path() / "share" / "tumblefire";
+    for (const fs::path& folder : {built, installed})
+        if (is_directory(folder)) return folder;
+    throw std::runtime_error("The assets are neither in " + built.string() + " nor in " + installed.string());
+}
+
+void play() {
+    tf::Game game({.assetFolder = findAssets(), .seed = std::random_device()()});
+    tf::installContent(game);
+    tf::playInWindow(game, title);
+}
+
+int fail(const std::exception& failure, int status) {
+    std::cerr << "tumblefire: " << failure.what() << '\n';
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App parser("Tumblefire, a ragdoll brawler for one player or a LAN party.", "tumblefire");
+    parser.set_version_flag("--version", "tumblefire " TUMBLEFIRE_VERSION);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& answered) {
+        return parser.exit(answered);
+    }
+    play();
+    return EXIT_SUCCESS;
+} catch (const CLI::ParseError& failure) {
+    return fail(failure, badUsage);
+} catch (const std::exception& failure) {
+    return fail(failure, EXIT_FAILURE);
+}

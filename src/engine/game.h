@@ -3,6 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/art.h"
+#include "engine/render/display.h"
+#include "engine/render/font.h"
 #include "engine/scene/scene.h"
 
 #include <ctime>
@@ -27,6 +30,8 @@ public:
 
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
+    /// The player has turned to something else, and may not come back.
+    Signal<> focusLost;
 
     const std::string& assetFolder() const { return setup_.assetFolder; }
     /// The date and time of day.
@@ -34,6 +39,9 @@ public:
     const Clock& clock() const { return clock_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
+    Display& display() { return display_; }
+    Art& art() { return art_; }
+    Fonts& fonts() { return fonts_; }
     SharedState& shared() { return shared_; }
     TemplateLibrary& templates() { return templates_; }
     Scene& scene() { return scene_; }
@@ -45,6 +53,9 @@ private:
     Clock clock_;
     Random random_;
     Input input_;
+    Display display_;
+    Art art_{setup_.assetFolder + "/art"};
+    Fonts fonts_;
     SharedState shared_;
     TemplateLibrary templates_;
     Scene scene_;

@@ -1,6 +1,7 @@
 #include "support/test_game.h"
 
 #include "content/content.h"
+#include "engine/render/offscreen_renderer.h"
 
 #include <cmath>
 
@@ -13,6 +14,8 @@ GameSetup TestGame::isolated(std::uint64_t seed) {
 TestGame::TestGame(Content content, GameSetup setup) : game_(std::move(setup)) {
     if (content == Content::tumblefire) installContent(game_);
 }
+
+TestGame::~TestGame() = default;
 
 void TestGame::step(int frames) {
     for (int i = 0; i < frames; ++i) game_.frame(frameLength);
@@ -34,6 +37,15 @@ bool TestGame::runUntil(const std::function<bool()>& condition, float seconds) {
 void TestGame::tap(Key key) {
     hold(key);
     release(key);
+}
+
+OffscreenRenderer& TestGame::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>(game_);
+    return *renderer_;
+}
+
+void TestGame::saveFrame(const std::string& file) {
+    renderer().capture().savePng(file);
 }
 
 } // namespace tf

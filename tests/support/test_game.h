@@ -4,6 +4,8 @@
 
 namespace tf {
 
+class OffscreenRenderer;
+
 /// A whole game without a window, stepped by hand at 60 frames a game second.
 class TestGame final {
 public:
@@ -15,6 +17,7 @@ public:
 
     /// With content, the menu is loaded by the first frame.
     explicit TestGame(Content content = Content::tumblefire, GameSetup setup = isolated());
+    ~TestGame();
 
     Game& game() { return game_; }
     Scene& scene() { return game_.scene(); }
@@ -34,8 +37,14 @@ public:
     void tap(Key key);
     void movePointer(Vec2 position) { game_.input().feed(PointerEvent{.position = position}); }
 
+    /// Draws the game as it is now, at the size of its display, without a screen.
+    OffscreenRenderer& renderer();
+    /// Writes that picture as a PNG file.
+    void saveFrame(const std::string& file);
+
 private:
     Game game_;
+    std::unique_ptr<OffscreenRenderer> renderer_;
 };
 
 } // namespace tf

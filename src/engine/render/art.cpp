@@ -4,7 +4,7 @@
 
 namespace tf {
 
-Art::Art(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Art::Art(std::string folder) : folder_(std::move(folder)) {}
 Art::~Art() = default;
 
 Rect Art::bounds(const Sprite& sprite) {
@@ -19,7 +19,7 @@ Vec2 Art::size(const Sprite& sprite) {
 
 const Svg& Art::picture(const Sprite& sprite) {
     std::unique_ptr<Svg>& picture = pictures_[sprite.name()];
-    if (!picture) picture = std::make_unique<Svg>(folder_ / (sprite.name() + ".svg"));
+    if (!picture) picture = std::make_unique<Svg>(folder_ + '/' + sprite.name() + ".svg");
     return *picture;
 }
 

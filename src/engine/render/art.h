@@ -3,7 +3,6 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 
-#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
@@ -14,7 +13,7 @@ class Svg;
 /// The pictures behind sprites, read when first asked for. Needs no window.
 class Art final {
 public:
-    explicit Art(std::filesystem::path folder);
+    explicit Art(std::string folder);
     ~Art();
 
     /// Around the pivot, in the picture's own units, y up. Throws if the sprite has no usable file.
@@ -24,7 +23,7 @@ public:
     const Svg& picture(const Sprite& sprite);
 
 private:
-    std::filesystem::path folder_;
+    std::string folder_;
     std::unordered_map<std::string, std::unique_ptr<Svg>> pictures_;
 };
 

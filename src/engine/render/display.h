@@ -19,7 +19,8 @@ public:
     bool verticalSync = true;
     /// Anything below 1 means the default rate, which holds on faster screens too.
     int targetFrameRate = -1;
-    /// The most samples per pixel to spend on the edges of meshes. Sprites, lines and text are smooth without.
+    /// The most samples per pixel to spend on the edges of meshes. Sprites, lines and text are smooth
+    /// without.
     int antiAliasing = 0;
     /// Paints over the world in every frame.
     std::function<void(Painter&)> overlay;

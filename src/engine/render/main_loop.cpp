@@ -30,7 +30,8 @@ public:
             followDisplay();
             game_.frame(std::chrono::duration<float>(start - lastStart).count(), [this] { show(); });
             lastStart = start;
-            std::this_thread::sleep_until(pacer.nextFrame(FramePacer::Clock::now(), game_.display().frameRate()));
+            std::this_thread::sleep_until(
+                pacer.nextFrame(FramePacer::Clock::now(), game_.display().frameRate()));
         }
     }
 

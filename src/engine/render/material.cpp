@@ -13,6 +13,16 @@ void expect(std::string_view parameter, std::string_view known) {
 
 } // namespace
 
+float Material::getFloat(std::string_view parameter) const {
+    expect(parameter, effectSwitch);
+    return strength;
+}
+
+Color Material::getColor(std::string_view parameter) const {
+    expect(parameter, mainColor);
+    return tint;
+}
+
 void Material::setFloat(std::string_view parameter, float value) {
     expect(parameter, effectSwitch);
     strength = value;

@@ -113,14 +113,17 @@ void Painter::line(Vec2 from, Vec2 to, float width, const SpriteStyle& style) {
     const VertexColor color = toVertexColor(style.color, style.additive);
     const std::array<VertexColor, 4> shades = {VertexColor{}, color, color, VertexColor{}};
     const TextureRegion& white = caches_.atlas.white();
-    const auto vertex = [&](Vec2 end, int edge) { return Vertex{end + across * offsets[edge], white.uv.min, shades[edge]}; };
+    const auto vertex = [&](Vec2 end, int edge) {
+        return Vertex{end + across * offsets[edge], white.uv.min, shades[edge]};
+    };
     for (int edge = 0; edge < 3; ++edge) {
         list_.add({vertex(from, edge), vertex(to, edge), vertex(to, edge + 1)}, *white.texture);
         list_.add({vertex(from, edge), vertex(to, edge + 1), vertex(from, edge + 1)}, *white.texture);
     }
 }
 
-void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& sprite, float pictureArea, const SpriteStyle& style) {
+void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& sprite, float pictureArea,
+                   const SpriteStyle& style) {
     if (!sprite || style.color.a <= 0) return;
     const Vec2 size = art_.size(sprite);
     const float scale = glm::length(placement.right) * std::sqrt(pictureArea / (size.x * size.y));
@@ -128,9 +131,11 @@ void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& s
     const auto vertex = [&](std::size_t corner) {
         const int index = mesh.triangles[corner];
         const Color tint = mesh.colors.empty() ? style.color : style.color * mesh.colors[index];
-        return Vertex{placement.at(mesh.vertices[index]), picture.at(glm::clamp(mesh.uv[index], 0.0f, 1.0f)), toVertexColor(tint, style.additive)};
+        return Vertex{placement.at(mesh.vertices[index]), picture.at(glm::clamp(mesh.uv[index], 0.0f, 1.0f)),
+                      toVertexColor(tint, style.additive)};
     };
-    for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) list_.add({vertex(i), vertex(i + 1), vertex(i + 2)}, *picture.texture);
+    for (std::size_t i = 0; i < mesh.triangles.size(); i += 3)
+        list_.add({vertex(i), vertex(i + 1), vertex(i + 2)}, *picture.texture);
 }
 
 } // namespace tf

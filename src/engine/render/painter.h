@@ -26,7 +26,9 @@ struct SpriteStyle {
     bool additive = false;
 
     static SpriteStyle of(const Material& material, Color color) {
-        return {.color = material.shade(color), .keepAccents = material.keepAccents, .additive = material.additive};
+        return {.color = material.shade(color),
+                .keepAccents = material.keepAccents,
+                .additive = material.additive};
     }
 };
 
@@ -69,7 +71,8 @@ public:
                    Color color);
     void line(Vec2 from, Vec2 to, float width, const SpriteStyle& style);
     /// `pictureArea` is how much of the mesh's plane the whole picture would cover. Accents are not kept.
-    void mesh(const Mesh& mesh, const Placement& placement, const Sprite& sprite, float pictureArea, const SpriteStyle& style);
+    void mesh(const Mesh& mesh, const Placement& placement, const Sprite& sprite, float pictureArea,
+              const SpriteStyle& style);
     /// One line of UTF-8, starting at the left end of its baseline.
     void text(std::string_view line, Vec2 start, const TextStyle& style);
 

@@ -14,6 +14,12 @@ namespace {
 constexpr float fadingShare = 0.4f;
 constexpr float fullTurn = 360;
 
+float aimOf(const Quat& rotation, float direction) {
+    const Vec3 forward = rotation * axis::forward;
+    const bool pointsIntoPlane = glm::length(Vec2(forward)) > std::abs(forward.z);
+    return angleOf(pointsIntoPlane ? forward : rotation * flat(directionAt(direction)));
+}
+
 } // namespace
 
 void ParticleSystem::emit(int count) {
@@ -22,7 +28,7 @@ void ParticleSystem::emit(int count) {
 
 ParticleSystem::Particle ParticleSystem::bornAt(const Pose& pose) const {
     Random& dice = random();
-    const Vec2 way = pose.rotation * flat(directionAt(direction + dice.range(-spread, spread)));
+    const Vec2 way = directionAt(aimOf(pose.rotation, direction) + dice.range(-spread, spread));
     return {.position = Vec2(pose.position) + way * dice.range(0.0f, radius),
             .velocity = way * dice.within(speed),
             .color = startColor,
@@ -53,10 +59,11 @@ void ParticleSystem::draw(Painter& painter, const View& view, const Pose&) const
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.lifetime;
         const float scale = particle.size * lerp(1.0f, endSize, progress) / Sprite::unitsPerWorldUnit;
-        const Pose pose{flat(particle.position), rotationZ(alignToMotion ? angleOf(particle.velocity) : particle.angle),
-                        Vec3(scale)};
+        const Pose pose{flat(particle.position),
+                        rotationZ(alignToMotion ? angleOf(particle.velocity) : particle.angle), Vec3(scale)};
         const Color fade = colors::white.withAlpha(std::min((1 - progress) / fadingShare, 1.0f));
-        painter.sprite(sprite, Placement::of(pose, view).part(bounds), SpriteStyle::of(material, color * particle.color * fade));
+        painter.sprite(sprite, Placement::of(pose, view).part(bounds),
+                       SpriteStyle::of(material, color * particle.color * fade));
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace tf {
 
-/// Throws out small sprites, which then move through the world by themselves and fade. They go with the object.
+/// Throws out small sprites, which then move through the world by themselves and fade. They go with the
+/// object.
 class ParticleSystem final : public Drawable {
 public:
     Sprite sprite{"effects/puff"};
@@ -20,7 +21,8 @@ public:
 
     Span lifetime{0.4f, 0.7f};
     Span speed{4, 10};
-    /// In degrees from the object's right, and how far to either side of that.
+    /// In degrees from the object's right, and how far to either side of that. An object whose forward axis
+    /// has been turned into the x-y plane throws them along that axis instead.
     float direction = 90;
     float spread = 180;
     /// How far from the object a particle may be born.

@@ -5,7 +5,8 @@
 
 namespace tf {
 
-/// Names a picture by its path in the art folder, without the extension. The picture's point (0, 0) is its pivot.
+/// Names a picture by its path in the art folder, without the extension. The picture's point (0, 0) is its
+/// pivot.
 class Sprite final {
 public:
     /// How many of a picture's units make one unit of the world.

@@ -5,13 +5,16 @@
 
 namespace tf {
 
-/// Shows a picture with its pivot at the object. A negative scale mirrors it, and a turn about x or y flattens it.
+/// Shows a picture with its pivot at the object. A negative scale mirrors it, and a turn about x or y
+/// flattens it.
 class SpriteRenderer final : public Drawable {
 public:
     Sprite sprite;
 
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite picture, Color tint = colors::white) : sprite(std::move(picture)) { color = tint; }
+    explicit SpriteRenderer(Sprite picture, Color tint = colors::white) : sprite(std::move(picture)) {
+        color = tint;
+    }
 
     void draw(Painter& painter, const View& view, const Pose& pose) const override;
 };

@@ -72,6 +72,9 @@ const Clock& Component::clock() const {
 Random& Component::random() const {
     return game().random();
 }
+Display& Component::display() const {
+    return game().display();
+}
 Input& Component::input() const {
     return game().input();
 }

@@ -3,7 +3,7 @@
 #include "engine/render/art/surface.h"
 
 #include <SDL_image.h>
-#include <spdlog/fmt/fmt.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <fstream>

@@ -14,12 +14,15 @@ struct Placement {
     /// That of an object's own x-y plane.
     static Placement of(const Pose& pose, const View& view) {
         const Vec3 scale = pose.scale * view.pixelsPerUnit;
-        return {view.toScreen(pose.position), pose.rotation * axis::right * scale.x, pose.rotation * axis::up * scale.y};
+        return {view.toScreen(pose.position), pose.rotation * axis::right * scale.x,
+                pose.rotation * axis::up * scale.y};
     }
 
     Vec2 at(Vec2 point) const { return origin + right * point.x + up * point.y; }
     /// That of a rectangle in the unit square's plane.
-    Placement part(const Rect& area) const { return {at(area.min), right * area.size().x, up * area.size().y}; }
+    Placement part(const Rect& area) const {
+        return {at(area.min), right * area.size().x, up * area.size().y};
+    }
 
     /// Whether its edges run along the frame's, mirrored or not.
     bool upright() const {

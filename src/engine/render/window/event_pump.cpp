@@ -33,7 +33,8 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return feedKey(event);
     case SDL_TEXTINPUT: return input.feedText(event.text.text);
-    case SDL_MOUSEMOTION: return input.feed(PointerEvent{.position = mouseToFrame(event.motion.x, event.motion.y)});
+    case SDL_MOUSEMOTION:
+        return input.feed(PointerEvent{.position = mouseToFrame(event.motion.x, event.motion.y)});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return feedButton(event);
     case SDL_MOUSEWHEEL: return input.feedWheel(static_cast<float>(event.wheel.y));
@@ -41,9 +42,9 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: return feedFinger(event, PointerEvent::Kind::move);
     case SDL_FINGERUP: return feedFinger(event, PointerEvent::Kind::up);
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.focusLost.emit();
         return;
-    case SDL_APP_WILLENTERBACKGROUND: return game_.loseFocus();
+    case SDL_APP_WILLENTERBACKGROUND: return game_.focusLost.emit();
     case SDL_QUIT: return game_.quit();
     default: return;
     }

@@ -124,6 +124,10 @@ void Window::takeKeyboard() {
     if (SDL_GetKeyboardFocus() != window_.get()) SDL_SetWindowInputFocus(window_.get());
 }
 
+void Window::makeCurrent() {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
 void Window::reveal() {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window_.get());
 }

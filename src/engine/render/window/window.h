@@ -35,6 +35,7 @@ public:
     /// Without a window manager, nobody else gives a clicked window the keyboard.
     void takeKeyboard();
 
+    void makeCurrent();
     void reveal();
     void present();
 
