@@ -1,0 +1,215 @@
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/offscreen_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "support/temp_folder.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace tf {
+namespace {
+
+constexpr Color green{0, 1, 0, 1};
+constexpr Color blue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+    const auto near = [](int byte, float channel) { return std::abs(byte - channel * 255) <= 4; };
+    *result_listener << "is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+    return near(arg.r, color.r) && near(arg.g, color.g) && near(arg.b, color.b);
+}
+
+/// A black world seen at ten pixels to the unit, with a few plain pictures.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        addPicture("square", "-40 -40 80 80", "<rect x='-40' y='-40' width='80' height='80' fill='#fff'/>");
+        // Above and to the right of its pivot: a white half and a green one.
+        addPicture("flag", "0 -80 160 80",
+                   "<rect y='-80' width='80' height='80' fill='#fff'/>"
+                   "<rect x='80' y='-80' width='80' height='80' fill='#0f0'/>");
+        addPicture("hill", "-2000 -700 4000 1400", "<path d='M-2000 700 V0 L0 -300 L2000 0 V700 Z' fill='#00f'/>");
+        camera.orthographicSize = 36;
+    }
+
+    void addPicture(const std::string& name, const std::string& viewBox, const std::string& shapes) {
+        create_directories(folder.path() / "art");
+        std::ofstream(folder.path() / "art" / (name + ".svg")) << "<svg viewBox='" << viewBox << "'>" << shapes << "</svg>";
+    }
+
+    SpriteRenderer& place(std::string_view picture, Vec3 position, Color color = colors::white) {
+        return test.scene().create(picture, position).add<SpriteRenderer>(Sprite(picture), color);
+    }
+
+    void draw() { frame = test.renderer().capture(); }
+    Pixel atPixel(Vec2 pixel) const { return frame.at(int(pixel.x), frame.height() - 1 - int(pixel.y)); }
+    Pixel at(float x, float y) const { return atPixel(camera.worldToScreen({x, y, 0})); }
+
+    TempFolder folder;
+    TestGame test{TestGame::Content::none, {.assetFolder = folder.path()}};
+    Display& display = test.game().display();
+    Camera& camera = test.scene().create("Camera").add<Camera>();
+    Bitmap frame;
+};
+
+TEST_F(Drawing, NearerThingsCoverFartherOnesWhateverTheirKindOrAge) {
+    place("square", {0, 0, -1}, colors::red);
+    place("square", {2, 0, 1}, green).order = 9;
+    auto& line = test.scene().create("Rope").add<LineRenderer>();
+    line.points = {{-9, 0, 0}, {9, 0, 0}};
+    line.color = blue;
+    place("square", {20, 0, 0}, colors::red).order = 1;
+    place("square", {20, 0, -1e-6f}, green);
+    draw();
+    EXPECT_THAT(at(1, 0), Shows(colors::red));
+    EXPECT_THAT(at(3, 0), Shows(blue));
+    EXPECT_THAT(at(3, 1), Shows(green));
+    EXPECT_THAT(at(20, 0), Shows(colors::red));
+    EXPECT_EQ(test.renderer().drawCalls(), 1);
+}
+
+TEST_F(Drawing, ASpriteHangsOnItsPivotAndTakesItsTint) {
+    SpriteRenderer& flag = place("flag", {}, colors::red);
+    draw();
+    EXPECT_THAT(at(2, 2), Shows(colors::red));
+    EXPECT_THAT(at(6, 2), Shows(colors::black));
+    EXPECT_THAT(at(2, -1), Shows(colors::black));
+
+    flag.material.keepAccents = true;
+    flag.object().setAngle(90);
+    draw();
+    EXPECT_THAT(at(-2, 2), Shows(colors::red));
+    EXPECT_THAT(at(-2, 6), Shows(green));
+
+    flag.object().setLocalPose({.scale = {-1, 1, 1}});
+    flag.color.a = 0.5f;
+    draw();
+    EXPECT_THAT(at(-2, 2), Shows(colors::red * 0.5f));
+    EXPECT_THAT(at(-6, 2), Shows(green * 0.5f));
+}
+
+TEST_F(Drawing, MaterialsSwitchTintAndAddLight) {
+    place("square", {0, 0, 1}, blue);
+    Material& flash = place("square", {}).material;
+    flash.additive = true;
+    flash.setColor("_Color", colors::red);
+    flash.setFloat("Vector1_B173D9FB", 0);
+    draw();
+    EXPECT_THAT(at(0, 0), Shows(blue));
+    flash.setFloat("Vector1_B173D9FB", 1);
+    draw();
+    EXPECT_THAT(at(0, 0), Shows(colors::red + blue));
+}
+
+TEST_F(Drawing, ABodyAndWhatItCarriesShowBetweenTwoSteps) {
+    GameObject& body = test.scene().create("Body");
+    body.addChild("Hat", {0, 10, 0}).add<SpriteRenderer>(Sprite("square"));
+    body.placeSimulated({20, 0, 0}, noRotation, {20, 0, 0}, noRotation);
+    test.game().frame(Clock::stepLength / 4);
+    draw();
+    EXPECT_THAT(at(5, 10), Shows(colors::white));
+    EXPECT_THAT(at(20, 10), Shows(colors::black));
+}
+
+TEST_F(Drawing, TilesAndTheStripsOfALargePictureLeaveNoSeams) {
+    place("hill", {0, 0, 1});
+    for (const float x : {-4, 0, 4}) place("square", {x, 25, 0});
+    camera.object().setPosition({0.437f, 0.213f, 0});
+    camera.orthographicSize = 37.3f;
+    draw();
+    for (float x = -5.8f; x < 5.8f; x += 0.05f) ASSERT_THAT(at(x, 25), Shows(colors::white)) << x;
+    for (float y = -34; y < 4; y += 0.05f)
+        for (const float x : {-60.0f, 0.0f, 33.3f}) ASSERT_THAT(at(x, y), Shows(blue)) << x << ' ' << y;
+    EXPECT_THAT(at(0, 14), Shows(blue));
+    EXPECT_THAT(at(-60, 14), Shows(colors::black));
+}
+
+TEST_F(Drawing, EdgesStaySharpAtEveryResolution) {
+    place("flag", {});
+    display.setScreenSize({3840, 2160});
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{3840, 2160}}) {
+        display.setResolution(size, true);
+        draw();
+        const Vec2 edge = camera.worldToScreen({4, 2, 0});
+        EXPECT_EQ(frame.width(), size.x);
+        EXPECT_THAT(atPixel(edge - Vec2(2, 0)), Shows(colors::white));
+        EXPECT_THAT(atPixel(edge + Vec2(1, 0)), Shows(green));
+    }
+}
+
+TEST_F(Drawing, AMeshShowsItsPictureAndAntiAliasingSmoothsItsEdge) {
+    auto& wedge = test.scene().create("Wedge").add<MeshRenderer>();
+    wedge.sprite = Sprite("flag");
+    wedge.setMesh({.vertices = {{0, 0, 0}, {20, 0, 0}, {0, 13, 0}}, .triangles = {0, 1, 2}, .uv = {{0, 0}, {1, 0}, {0, 1}}});
+    const auto greyPixels = [&] {
+        draw();
+        return std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.g > 30 && pixel.g < 225; });
+    };
+    EXPECT_EQ(greyPixels(), 0);
+    EXPECT_THAT(at(2, 2), Shows(colors::white));
+    EXPECT_THAT(at(14, 2), Shows(green));
+    display.antiAliasing = 4;
+    EXPECT_GT(greyPixels(), 50);
+    EXPECT_THROW(wedge.setMesh({.triangles = {0, 1, 2}}), MissingReference);
+}
+
+TEST_F(Drawing, ParticlesFlyWhereTheirObjectPointsAndDieOut) {
+    GameObject& emitter = test.scene().create("Sparks");
+    emitter.setRotation(lookAlong(axis::left));
+    auto& sparks = emitter.add<ParticleSystem>();
+    sparks.sprite = Sprite("square");
+    sparks.startColor = colors::red;
+    sparks.burst = 3;
+    sparks.spread = 0;
+    sparks.speed = {40, 40};
+    sparks.lifetime = {1, 1};
+    test.run(0.5f);
+    draw();
+    EXPECT_THAT(at(-20, 0), Shows(colors::red));
+    test.run(0.6f);
+    EXPECT_EQ(sparks.particleCount(), 0u);
+}
+
+TEST_F(Drawing, TheClipCutsUprightAndTurnedThingsInOneDrawCall) {
+    display.overlay = [](Painter& painter) {
+        painter.setClip({{100, 100}, {200, 200}});
+        painter.rectangle({{0, 0}, {1280, 120}}, blue);
+        painter.sprite(Sprite("flag"), Rect{{50, 130}, {250, 170}});
+        painter.setClip({{400, 100}, {500, 200}});
+        painter.sprite(Sprite("square"), Rect{{350, 50}, {550, 250}}, {.color = colors::red}, 45);
+        painter.text("Far too long a line of text", {410, 140}, {.outline = 2});
+    };
+    draw();
+    EXPECT_THAT(atPixel({150, 110}), Shows(blue));
+    EXPECT_THAT(atPixel({145, 150}), Shows(colors::white));
+    EXPECT_THAT(atPixel({155, 150}), Shows(green));
+    EXPECT_EQ(std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; }),
+              100 * 20 + 100 * 40 + 100 * 100);
+    EXPECT_EQ(test.renderer().drawCalls(), 1);
+}
+
+TEST_F(Drawing, TextInTheWorldIsCentredOnItsObject) {
+    auto& label = test.scene().create("Name", {10, 5, 0}).add<WorldText>();
+    label.text = "H I H";
+    label.size = 8;
+    draw();
+    EXPECT_THAT(at(10, 5 + 2), Shows(colors::white));
+    EXPECT_THAT(at(10, 5 - 2), Shows(colors::white));
+    EXPECT_THAT(at(10, 5 + 5), Shows(colors::black));
+}
+
+TEST_F(Drawing, APictureThatIsMissingOrBrokenIsNamed) {
+    addPicture("flat", "0 0 10 0", "");
+    for (const std::string name : {"absent", "flat"})
+        EXPECT_THAT([&] { test.game().art().size(Sprite(name)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name + ".svg")));
+}
+
+} // namespace
+} // namespace tf
