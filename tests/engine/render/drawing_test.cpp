@@ -32,15 +32,17 @@ protected:
         addPicture("square", "-40 -40 80 80", "<rect x='-40' y='-40' width='80' height='80' fill='#fff'/>");
         // Above and to the right of its pivot: a white half and a green one.
         addPicture("flag", "0 -80 160 80",
-                   "<rect y='-80' width='80' height='80' fill='#fff'/>"
+                   "<rect y='-80' width='160' height='80' fill='#fff'/>"
                    "<rect x='80' y='-80' width='80' height='80' fill='#0f0'/>");
-        addPicture("hill", "-2000 -700 4000 1400", "<path d='M-2000 700 V0 L0 -300 L2000 0 V700 Z' fill='#00f'/>");
+        addPicture("hill", "-2000 -700 4000 1400",
+                   "<path d='M-2000 700 V0 L0 -300 L2000 0 V700 Z' fill='#00f'/>");
         camera.orthographicSize = 36;
     }
 
     void addPicture(const std::string& name, const std::string& viewBox, const std::string& shapes) {
         create_directories(folder.path() / "art");
-        std::ofstream(folder.path() / "art" / (name + ".svg")) << "<svg viewBox='" << viewBox << "'>" << shapes << "</svg>";
+        std::ofstream(folder.path() / "art" / (name + ".svg"))
+            << "<svg viewBox='" << viewBox << "'>" << shapes << "</svg>";
     }
 
     SpriteRenderer& place(std::string_view picture, Vec3 position, Color color = colors::white) {
@@ -146,10 +148,13 @@ TEST_F(Drawing, EdgesStaySharpAtEveryResolution) {
 TEST_F(Drawing, AMeshShowsItsPictureAndAntiAliasingSmoothsItsEdge) {
     auto& wedge = test.scene().create("Wedge").add<MeshRenderer>();
     wedge.sprite = Sprite("flag");
-    wedge.setMesh({.vertices = {{0, 0, 0}, {20, 0, 0}, {0, 13, 0}}, .triangles = {0, 1, 2}, .uv = {{0, 0}, {1, 0}, {0, 1}}});
+    wedge.setMesh({.vertices = {{0, 0, 0}, {20, 0, 0}, {0, 13, 0}},
+                   .triangles = {0, 1, 2},
+                   .uv = {{0, 0}, {1, 0}, {0, 1}}});
     const auto greyPixels = [&] {
         draw();
-        return std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.g > 30 && pixel.g < 225; });
+        return std::ranges::count_if(frame.pixels(),
+                                     [](Pixel pixel) { return pixel.g > 30 && pixel.g < 225; });
     };
     EXPECT_EQ(greyPixels(), 0);
     EXPECT_THAT(at(2, 2), Shows(colors::white));
@@ -189,8 +194,9 @@ TEST_F(Drawing, TheClipCutsUprightAndTurnedThingsInOneDrawCall) {
     EXPECT_THAT(atPixel({150, 110}), Shows(blue));
     EXPECT_THAT(atPixel({145, 150}), Shows(colors::white));
     EXPECT_THAT(atPixel({155, 150}), Shows(green));
-    EXPECT_EQ(std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; }),
-              100 * 20 + 100 * 40 + 100 * 100);
+    EXPECT_EQ(
+        std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; }),
+        100 * 20 + 100 * 40 + 100 * 100);
     EXPECT_EQ(test.renderer().drawCalls(), 1);
 }
 

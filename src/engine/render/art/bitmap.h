@@ -6,9 +6,9 @@
 
 namespace tf {
 
-/// A colour already multiplied by its alpha. Blue comes first because software GL draws that order fastest.
+/// A colour already multiplied by its alpha.
 struct Pixel {
-    std::uint8_t b = 0, g = 0, r = 0, a = 0;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
     bool operator==(const Pixel&) const = default;
 };

@@ -17,7 +17,7 @@ using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 inline Surface viewAsSurface(const Bitmap& bitmap) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(bitmap.pixels().data()), bitmap.width(), bitmap.height(), 8 * sizeof(Pixel),
-        bitmap.width() * sizeof(Pixel), SDL_PIXELFORMAT_BGRA32));
+        bitmap.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
 }
 
 } // namespace tf

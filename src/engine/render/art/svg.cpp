@@ -22,7 +22,7 @@ Pixel premultiplied(const std::uint8_t* rgba) {
     const auto scaled = [alpha = rgba[3]](int channel) {
         return static_cast<std::uint8_t>((channel * alpha + fullChannel / 2) / fullChannel);
     };
-    return {.b = scaled(rgba[2]), .g = scaled(rgba[1]), .r = scaled(rgba[0]), .a = rgba[3]};
+    return {scaled(rgba[0]), scaled(rgba[1]), scaled(rgba[2]), rgba[3]};
 }
 
 void copyRows(const SDL_Surface& rgba, Bitmap& bitmap, int top) {

@@ -36,7 +36,7 @@ Bitmap takeAccents(Bitmap& bitmap) {
     for (std::size_t i = 0; i < bitmap.pixels().size(); ++i) {
         Pixel& pixel = bitmap.pixels()[i];
         if (!isAccent(pixel)) continue;
-        accents.pixels()[i] = {.b = pixel.b, .g = pixel.g, .r = pixel.r};
+        accents.pixels()[i] = {pixel.r, pixel.g, pixel.b, 0};
         pixel = {.a = pixel.a};
     }
     return accents;

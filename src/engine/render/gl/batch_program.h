@@ -6,8 +6,8 @@ namespace tf {
 
 class DrawList;
 
-/// The game's only shader: a texture times a colour. Software GL has a fast path for exactly that, so tints,
-/// accents, glow and clipping are all done with vertices instead.
+/// The game's only shader: a texture times a colour. Software GL pays for every instruction in every pixel,
+/// so tints, accents, glow and clipping are all done with vertices instead.
 class BatchProgram final {
 public:
     BatchProgram();

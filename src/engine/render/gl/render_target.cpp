@@ -51,7 +51,6 @@ Bitmap RenderTarget::read() const {
     Bitmap picture(size_.x, size_.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
-    for (Pixel& pixel : picture.pixels()) std::swap(pixel.r, pixel.b);
     picture.flipVertically();
     return picture;
 }

@@ -23,7 +23,6 @@ private:
     GlName name_{GlName::Kind::texture};
     int width_;
     int height_;
-    unsigned format_;
 };
 
 } // namespace tf
