@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tf {
 namespace {
@@ -105,12 +106,13 @@ void Window::fillScreen() {
     const SDL_Rect screen = screenBounds(window_.get());
     SDL_SetWindowSize(window_.get(), screen.w, screen.h);
     SDL_SetWindowPosition(window_.get(), screen.x, screen.y);
-    SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreenDue_ = true;
 }
 
 void Window::resize(glm::ivec2 pixels) {
     const glm::ivec2 size = glm::round(glm::vec2(glm::min(pixels, screenPixels())) / density());
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(screenOf(window_.get()));
+    fullScreenDue_ = false;
     SDL_SetWindowFullscreen(window_.get(), 0);
     SDL_SetWindowSize(window_.get(), size.x, size.y);
     SDL_SetWindowPosition(window_.get(), centred, centred);
@@ -134,6 +136,9 @@ void Window::reveal() {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
+    // SDL waits up to a tenth of a second for the answer, which had better be spent with a picture on show.
+    if (std::exchange(fullScreenDue_, false))
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 } // namespace tf

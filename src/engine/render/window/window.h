@@ -51,6 +51,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool fullScreenDue_ = false;
 };
 
 } // namespace tf
