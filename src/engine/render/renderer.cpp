@@ -36,7 +36,7 @@ Bitmap Renderer::capture() {
 void Renderer::paint() {
     const Display& display = game_.display();
     if (!caches_ || caches_->staleFor(display.size())) caches_.emplace(display.size());
-    caches_->nextFrame();
+    caches_->nextFrame(display.size());
 
     const Ref<Camera> camera = Camera::main(game_.scene());
     list_.begin(display.size(), camera ? camera->background : colors::black);

@@ -15,7 +15,7 @@ public:
     /// Whether a fresh start is due: the frame's height has changed, or old pictures have spilt onto more
     /// pages.
     bool staleFor(Vec2 frameSize) const;
-    void nextFrame();
+    void nextFrame(Vec2 frameSize);
 
     Atlas atlas;
     SpriteCache sprites;
@@ -23,6 +23,8 @@ public:
 
 private:
     float frameHeight_;
+    float lastHeight_ = 0;
+    long steadyFrames_ = 0;
     long age_ = 0;
     std::size_t pagesNeeded_ = 0;
 };
