@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tf {
+
+/// Fades or locks its object and everything below it.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    /// While false, the widgets still stop the pointer but do not react to it.
+    bool interactable = true;
+    /// While false, the pointer passes through to whatever lies behind.
+    bool catchesPointer = true;
+};
+
+} // namespace tf

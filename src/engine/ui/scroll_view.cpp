@@ -1,0 +1,31 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+
+namespace tf {
+
+void ScrollView::scrollBy(float distance) {
+    position_ = std::clamp(position_ + distance, 0.0f, range_);
+    content->object().get<RectTransform>()->setOffset({0, position_});
+}
+
+void ScrollView::lateUpdate(float) {
+    const UiFrame view = content->object().get<RectTransform>()->frame();
+    if (view.collapsed()) return;
+    const float viewHeight = std::round(view.size().y);
+    const bool follow = followsEnd && position_ >= range_;
+    range_ = std::max(content->height() - viewHeight, 0.0f);
+    scrollBy(follow ? range_ : 0);
+    if (thumb) showThumb(viewHeight);
+}
+
+void ScrollView::showThumb(float viewHeight) {
+    thumb->object().setActive(canScroll());
+    if (!canScroll()) return;
+    thumb->anchorMax.y = 1 - position_ / content->height();
+    thumb->anchorMin.y = thumb->anchorMax.y - viewHeight / content->height();
+}
+
+} // namespace tf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace tf {
+
+class Layout;
+class RectTransform;
+
+/// Clips what is below it to its rectangle, and moves its content up and down by wheel and by dragging.
+class ScrollView final : public Component {
+public:
+    /// On a child that fills this object. The scrolling moves that child.
+    Ref<Layout> content;
+    /// Shows which part is in view, if there is one, and is inactive while everything is.
+    Ref<RectTransform> thumb;
+    /// Keeps the end in view as the content grows, unless the player has scrolled away from it.
+    bool followsEnd = false;
+
+    bool canScroll() const { return range_ > 0; }
+    /// Towards the end, in canvas units.
+    void scrollBy(float distance);
+
+private:
+    void lateUpdate(float dt) override;
+    void showThumb(float viewHeight);
+
+    float position_ = 0;
+    float range_ = 0;
+};
+
+} // namespace tf
