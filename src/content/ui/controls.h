@@ -24,9 +24,9 @@ Button& makeButton(GameObject& object, const ButtonLook& look);
 Button& addButton(GameObject& parent, std::string name, const Place& place, const ButtonLook& look);
 Text& labelOf(Button& button);
 
-/// Makes an object that has an Image pressable, with the click sound; `sinking` may be null. For cards and
+/// Makes an object that has an Image pressable, with the click sound; `sinking` may be empty. For cards and
 /// slots.
-Button& makePressable(GameObject& object, RectTransform* sinking);
+Button& makePressable(GameObject& object, Ref<RectTransform> sinking);
 
 struct Stepper {
     Button& down;

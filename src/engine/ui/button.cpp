@@ -5,22 +5,22 @@
 
 namespace tf {
 
-void Button::OnPointerDown(const PointerEvent& event) {
-    Selectable::OnPointerDown(event);
+void Button::OnPointerDown(const Pointer& pointer) {
+    Selectable::OnPointerDown(pointer);
     swapSprites();
 }
 
-void Button::OnPointerUp(const PointerEvent& event) {
-    Selectable::OnPointerUp(event);
+void Button::OnPointerUp(const Pointer& pointer) {
+    Selectable::OnPointerUp(pointer);
     swapSprites();
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::OnPointerClick(const Pointer&) {
     onClick.emit();
 }
 
 void Button::swapSprites() {
-    if (auto* image = object().get<Image>(); image && pressedSprite) std::swap(image->sprite, pressedSprite);
+    if (const auto image = object().get<Image>(); image && pressedSprite) std::swap(image->sprite, pressedSprite);
 }
 
 } // namespace tf

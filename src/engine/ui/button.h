@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/scene/signal.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/selectable.h"
 
@@ -12,9 +12,9 @@ public:
     /// Stands in for the picture of its object's image while the button is held.
     Sprite pressedSprite;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
+    void OnPointerClick(const Pointer& pointer) override;
 
 private:
     void swapSprites();

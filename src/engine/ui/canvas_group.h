@@ -4,7 +4,7 @@
 
 namespace tf {
 
-/// Fades or locks its object and everything below it.
+/// Fades or locks its object and everything below it. Faded out, they cost nothing and take no pointer.
 class CanvasGroup final : public Component {
 public:
     float alpha = 1;

@@ -1,7 +1,10 @@
 #include "engine/ui/dropdown.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+
+#include <algorithm>
 
 namespace tf {
 
@@ -22,8 +25,13 @@ void Dropdown::close() {
     list->setActive(false);
 }
 
-void Dropdown::OnPointerClick(const PointerEvent&) {
+void Dropdown::OnPointerClick(const Pointer&) {
     list->setActive(true);
+    // Near the bottom of the screen it slides up over the field.
+    RectTransform& rect = *list->get<RectTransform>();
+    rect.setOffset({0, 0});
+    const float overhang = std::min(rect.frame().area.min.y, 0.0f);
+    rect.setScreenPosition(rect.screenPosition() - Vec2(0, overhang));
 }
 
 } // namespace tf

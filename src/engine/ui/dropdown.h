@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/scene/signal.h"
 #include "engine/ui/selectable.h"
 
 #include <string>
@@ -27,7 +27,7 @@ public:
     void choose(int index);
     void close();
 
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerClick(const Pointer& pointer) override;
 
 private:
     int value_ = 0;

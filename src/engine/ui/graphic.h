@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_frame.h"
 

@@ -12,20 +12,20 @@ constexpr float knobTravel = 0.7f;
 
 } // namespace
 
-void Joystick::OnPointerDown(const PointerEvent& event) {
+void Joystick::OnPointerDown(const Pointer& pointer) {
     restingOffset_ = background->offset();
-    if (type == Type::floating) background->setScreenPosition(event.position);
-    OnPointerDrag(event);
+    if (type == Type::floating) background->setScreenPosition(pointer.position);
+    OnPointerDrag(pointer);
 }
 
-void Joystick::OnPointerDrag(const PointerEvent& event) {
+void Joystick::OnPointerDrag(const Pointer& pointer) {
     const Rect ring = background->frame().area;
-    const Vec2 reach = (event.position - (ring.min + ring.max) / 2.0f) / ((ring.max.x - ring.min.x) / 2);
+    const Vec2 reach = (pointer.position - (ring.min + ring.max) / 2.0f) / ((ring.max.x - ring.min.x) / 2);
     const float length = glm::length(reach);
     push(length > deadZone ? reach / std::max(length, 1.0f) : Vec2(0));
 }
 
-void Joystick::OnPointerUp(const PointerEvent&) {
+void Joystick::OnPointerUp(const Pointer&) {
     background->setOffset(restingOffset_);
     push({0, 0});
 }

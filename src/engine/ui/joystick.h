@@ -26,9 +26,9 @@ public:
     /// Of length 1 at most, and zero at rest.
     Vec2 direction() const { return direction_; }
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerDrag(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerDrag(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
 
 private:
     void push(Vec2 direction);

@@ -10,7 +10,7 @@ namespace tf {
 void Layout::arrange(float width) {
     std::vector<RectTransform*> children;
     for (GameObject* child : object().children())
-        if (auto* rect = child->get<RectTransform>(); rect && child->activeSelf()) children.push_back(rect);
+        if (const auto rect = child->get<RectTransform>(); rect && child->activeSelf()) children.push_back(rect.get());
     height_ = children.empty() ? 0 : place(children, std::round(width));
 }
 

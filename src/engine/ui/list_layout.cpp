@@ -9,7 +9,7 @@ namespace tf {
 float ListLayout::place(std::span<RectTransform* const> children, float width) {
     float top = 0;
     for (RectTransform* child : children) {
-        auto* text = child->object().get<Text>();
+        const auto text = child->object().get<Text>();
         const float height = text && text->wrap ? text->preferredHeight(width) : child->size.y;
         put(*child, {0, top}, {width, height});
         top += height + spacing;

@@ -4,7 +4,7 @@
 
 namespace tf {
 
-struct PointerEvent {
+struct Pointer {
     /// In pixels from the bottom left corner, y up.
     Vec2 position{0, 0};
     /// Since this pointer's previous event.
@@ -18,11 +18,11 @@ struct PointerEvent {
 /// gone by then.
 class PointerReceiver {
 public:
-    virtual void OnPointerDown(const PointerEvent&) {}
-    virtual void OnPointerDrag(const PointerEvent&) {}
-    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerDown(const Pointer&) {}
+    virtual void OnPointerDrag(const Pointer&) {}
+    virtual void OnPointerUp(const Pointer&) {}
     /// Follows the up of a pointer that was released on the object and did not scroll anything.
-    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnPointerClick(const Pointer&) {}
     /// The mouse came onto the object or left it.
     virtual void OnPointerHover(bool /*inside*/) {}
 

@@ -8,7 +8,7 @@
 namespace tf {
 
 Vec2 RectTransform::offset() const {
-    return object().localPosition();
+    return Vec2(object().localPosition());
 }
 
 void RectTransform::setOffset(Vec2 offset) {
@@ -37,8 +37,8 @@ void RectTransform::setScreenPosition(Vec2 pixels) {
 }
 
 UiFrame RectTransform::parentFrame() const {
-    for (GameObject* above = object().parent(); above; above = above->parent())
-        if (const auto* rect = above->get<RectTransform>()) return rect->frame();
+    for (auto above = object().parent(); above; above = above->parent())
+        if (const auto rect = above->get<RectTransform>()) return rect->frame();
     return Canvas::screenFrame(game().ui().screenSize());
 }
 

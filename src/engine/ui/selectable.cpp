@@ -13,11 +13,11 @@ Color Selectable::shade() const {
     return hovered_ && !pressed_ ? hoverShade : plainShade;
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
+void Selectable::OnPointerDown(const Pointer&) {
     pressed_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) {
+void Selectable::OnPointerUp(const Pointer&) {
     pressed_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_receiver.h"
 
@@ -16,11 +17,13 @@ public:
     Color shade() const;
     bool pressed() const { return pressed_; }
 
+    /// While it is the selection, the keyboard is its own and the game sees no keys.
+    virtual bool takesKeys() const { return false; }
     virtual void onSelected() {}
     virtual void onDeselected() {}
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
     void OnPointerHover(bool inside) override { hovered_ = inside; }
 
 private:

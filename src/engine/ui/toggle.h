@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/scene/signal.h"
 #include "engine/ui/selectable.h"
 
 namespace tf {
@@ -17,7 +17,7 @@ public:
     bool isOn() const { return on_; }
     void setOn(bool on);
 
-    void OnPointerClick(const PointerEvent&) override { setOn(!on_); }
+    void OnPointerClick(const Pointer&) override { setOn(!on_); }
 
 private:
     void lateUpdate(float dt) override;

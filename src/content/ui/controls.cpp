@@ -1,0 +1,148 @@
+#include "content/ui/controls.h"
+
+#include "engine/ui/canvas.h"
+#include "frontend/move_text_with_click.h"
+
+namespace tf {
+namespace {
+
+/// The button's thick lower edge, which is not part of its face.
+constexpr float buttonLip = 10;
+constexpr float buttonPadding = 22;
+constexpr float iconPerTextSize = 1.4f;
+constexpr float iconGap = 10;
+constexpr float fieldPadding = 24;
+constexpr float tickBoxSize = 64;
+constexpr Vec2 caretSize{4, 46};
+constexpr Color placeholderColor{0.45f, 0.43f, 0.52f, 1};
+constexpr float listPadding = 20;
+constexpr float entryHeight = 72;
+constexpr int popUpOrder = 50;
+/// Large enough to cover any screen from anywhere on it.
+constexpr float backdropReach = 8000;
+
+Place squareAt(Vec2 point, float side, float inward = 0) {
+    return at(point, {inward * (1 - 2 * point.x), 0}, Vec2(side));
+}
+
+void addFace(GameObject& button, const ButtonLook& look) {
+    const float iconSize = look.textSize * iconPerTextSize;
+    const bool both = !look.icon.empty() && !look.label.empty();
+    const float iconRoom = both ? iconSize + iconGap : 0;
+    const Place face = whole.inset(buttonPadding + iconRoom, 0, buttonPadding, buttonLip);
+    GameObject& label = addLabel(button, "Label", face, look.label, theme::label.sized(look.textSize)).object();
+    if (look.icon.empty()) return;
+    addIcon(label, squareAt(both ? anchor::left : anchor::centre, iconSize, -iconRoom), look.icon);
+}
+
+void addClick(GameObject& object, Ref<RectTransform> sinking) {
+    if (const auto image = object.get<Image>()) image->catchesPointer = true;
+    object.add<MoveTextWithClick>().rectTransform = sinking;
+}
+
+
+GameObject& addOptionList(Dropdown& dropdown) {
+    const float height = static_cast<float>(dropdown.options.size()) * entryHeight + 2 * listPadding;
+    const Place below{anchor::bottomLeft, anchor::bottomRight, anchor::top, {}, {0, height}};
+    GameObject& list = addWidget(dropdown.object(), "List", below);
+    list.add<Canvas>().sortOrder = popUpOrder;
+    addTouchArea(list, "Outside", whole.inset(-backdropReach)).add<Button>().onClick.connect(dropdown, &Dropdown::close);
+    addSurface(list, "Back", whole, theme::panel);
+    for (int i = 0; const std::string& option : dropdown.options) {
+        const Place row = fromTop(listPadding + static_cast<float>(i) * entryHeight, entryHeight);
+        addButton(list, option, row.inset(listPadding, 2, listPadding, 2),
+                  {.label = option, .color = theme::violet, .textSize = theme::note.font.size})
+            .onClick.connect(dropdown, [&dropdown, i] { dropdown.choose(i); });
+        ++i;
+    }
+    list.setActive(false);
+    return list;
+}
+
+} // namespace
+
+Button& makeButton(GameObject& object, const ButtonLook& look) {
+    makeSurface(object, theme::button, look.color);
+    addFace(object, look);
+    Button& button = makePressable(object, object.child(0).get<RectTransform>());
+    button.pressedSprite = Sprite("ui/button_down");
+    return button;
+}
+
+Button& addButton(GameObject& parent, std::string name, const Place& place, const ButtonLook& look) {
+    return makeButton(addWidget(parent, std::move(name), place), look);
+}
+
+Text& labelOf(Button& button) {
+    return *button.object().child(0).get<Text>();
+}
+
+Button& makePressable(GameObject& object, Ref<RectTransform> sinking) {
+    addClick(object, sinking);
+    return object.add<Button>();
+}
+
+Stepper addStepper(GameObject& parent, std::string name, const Place& place, std::string value) {
+    constexpr float side = theme::controlHeight;
+    constexpr float wellInset = 8;
+    GameObject& root = addWidget(parent, std::move(name), place);
+    const Place middle = whole.inset(side + iconGap, wellInset, side + iconGap, wellInset);
+    addSurface(root, "Well", middle, theme::well);
+    const auto addStep = [&root](std::string step, float end, std::string_view icon) -> Button& {
+        return addButton(root, std::move(step), {{end, 0}, {end, 1}, {end, 0.5f}, {}, {side, 0}}, {.icon = icon});
+    };
+    return {addStep("Down", 0, "minus"),
+            addLabel(root, "Value", middle.inset(iconGap, 0, iconGap, 0), std::move(value)),
+            addStep("Up", 1, "plus")};
+}
+
+InputField& addField(GameObject& parent, std::string name, const Place& place, const FieldLook& look) {
+    Image& surface = addSurface(parent, std::move(name), place, theme::field);
+    surface.catchesPointer = true;
+    GameObject& root = surface.object();
+    const Place line = whole.inset(fieldPadding, 0, fieldPadding, 0);
+    const TextLook letters = theme::entry.left();
+
+    auto& field = root.add<InputField>();
+    field.placeholder = addLabel(root, "Placeholder", line, look.placeholder, letters.tinted(placeholderColor)).object();
+    field.label = addLabel(root, "Text", line, "", letters);
+    field.label->minScale = 1;
+    GameObject& caret = addWidget(field.label->object(), "Caret", at(anchor::left, {}, caretSize));
+    caret.add<Image>().color = theme::ink;
+    field.caret = caret.get<RectTransform>();
+    field.highlight = addSurface(root, "Highlight", whole, theme::frame, theme::gold).object();
+    field.maxLength = look.maxLength;
+    field.setText(look.text);
+    return field;
+}
+
+Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on) {
+    GameObject& root = addTouchArea(parent, std::move(name), place);
+    GameObject& box = addSurface(root, "Box", squareAt(anchor::left, tickBoxSize), theme::field).object();
+    addLabel(root, "Label", whole.inset(tickBoxSize + theme::gap, 0, 0, 0), std::move(label), theme::body.left());
+    addClick(root, box.get<RectTransform>());
+
+    auto& toggle = root.add<Toggle>();
+    toggle.checkmark = addIcon(box, whole, "check").object();
+    toggle.padlock = addIcon(box, whole, "lock").object();
+    toggle.setOn(on);
+    return toggle;
+}
+
+Dropdown& addDropdown(GameObject& parent, std::string name, const Place& place,
+                      std::vector<std::string> options) {
+    constexpr float arrowSize = 44;
+    GameObject& root = addSurface(parent, std::move(name), place, theme::field).object();
+    addClick(root, nullptr);
+
+    auto& dropdown = root.add<Dropdown>();
+    dropdown.options = std::move(options);
+    dropdown.caption = addLabel(root, "Label", whole.inset(fieldPadding, 0, fieldPadding + arrowSize, 0), "",
+                                theme::entry.left());
+    addIcon(root, squareAt(anchor::right, arrowSize, fieldPadding), "down");
+    dropdown.list = addOptionList(dropdown);
+    dropdown.setValue(0);
+    return dropdown;
+}
+
+} // namespace tf

@@ -1,0 +1,85 @@
+#include "engine/ui/ui.h"
+
+#include "engine/game.h"
+#include "engine/render/display.h"
+#include "engine/render/painter.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
+
+namespace tf {
+namespace {
+
+/// In canvas units.
+constexpr float scrollPerNotch = 110;
+
+bool usable(const Selectable& control) {
+    const auto graphic = control.object().get<Graphic>();
+    return control.running() && control.interactable && (!graphic || graphic->enabled());
+}
+
+/// A fast mouse sends many moves in a frame, and each would cost a layout.
+bool supersededBy(const PointerEvent& event, const PointerEvent& next) {
+    return event.kind == PointerEvent::Kind::move && next.kind == event.kind && next.id == event.id;
+}
+
+} // namespace
+
+void Ui::handleInput() {
+    Input& input = game_.input();
+    if (selection_ && !usable(*selection_)) select(nullptr);
+    const std::vector<PointerEvent>& events = input.pointerEvents();
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (i + 1 == events.size() || !supersededBy(events[i], events[i + 1])) route(events[i]);
+    if (input.wheel() != 0) turnWheel(input.wheel());
+    input.muteKeys(selection_ && selection_->takesKeys());
+}
+
+void Ui::draw(Painter& painter) const {
+    const Rect screen = painter.clip();
+    for (const PlacedGraphic& entry : placed()) {
+        if (entry.tint.a <= 0) continue;
+        painter.setClip(entry.clip);
+        entry.graphic->draw(painter, entry.frame, entry.tint);
+    }
+    painter.setClip(screen);
+}
+
+Vec2 Ui::screenSize() const {
+    return game_.display().size();
+}
+
+std::vector<PlacedGraphic> Ui::placed() const {
+    return placeGraphics(game_.scene(), screenSize());
+}
+
+Ref<GameObject> Ui::objectAt(Vec2 position) const {
+    const auto graphics = placed();
+    const PlacedGraphic* hit = graphicAt(graphics, position);
+    return hit ? &hit->graphic->object() : nullptr;
+}
+
+void Ui::select(Ref<Selectable> control) {
+    if (control == selection_) return;
+    if (const auto previous = std::exchange(selection_, control)) previous->onDeselected();
+    if (control) control->onSelected();
+}
+
+PointerRouter::Target Ui::targetAt(Vec2 position) const {
+    const auto graphics = placed();
+    const PlacedGraphic* hit = graphicAt(graphics, position);
+    return hit && hit->interactable ? PointerRouter::targetOf(hit->graphic->object()) : PointerRouter::Target{};
+}
+
+void Ui::route(const PointerEvent& event) {
+    const PointerRouter::Target under = targetAt(event.position);
+    if (event.kind == PointerEvent::Kind::down)
+        select(under.receiver ? under.receiver->get<Selectable>() : nullptr);
+    router_.route(event, under);
+}
+
+void Ui::turnWheel(float notches) const {
+    if (const auto view = targetAt(game_.input().pointerPosition()).scrollView)
+        view->scrollBy(-notches * scrollPerNotch);
+}
+
+} // namespace tf

@@ -1,0 +1,128 @@
+#include "support/ui_driver.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+/// In seconds: longer than any panel takes to come or go.
+constexpr float patience = 1.5f;
+
+bool isWithin(Ref<GameObject> object, Ref<GameObject> root) {
+    while (object && object != root) object = object->parent();
+    return static_cast<bool>(object);
+}
+
+Vec2 middleOf(const GameObject& object) {
+    const auto stick = object.get<Joystick>();
+    return (stick ? stick->background : object.get<RectTransform>())->frame().area.centre();
+}
+
+void scrollTo(TestGame& game, const GameObject& target) {
+    const auto view = target.nearest<ScrollView>();
+    if (!view || view->object().get<RectTransform>()->frame().area.contains(middleOf(target))) return;
+    const Vec2 middle = middleOf(view->object());
+    game.movePointer(middle);
+    game.game().input().feedWheel(middleOf(target).y > middle.y ? 1 : -1);
+}
+
+/// Until the object can be pressed and has stopped moving.
+bool awaitReachable(TestGame& game, Ref<GameObject> target) {
+    Vec2 last = middleOf(*target);
+    game.step();
+    const auto ready = [&] {
+        if (!target) return true;
+        scrollTo(game, *target);
+        return std::exchange(last, middleOf(*target)) == middleOf(*target) && reachable(game, *target);
+    };
+    return game.runUntil(ready, patience) && target;
+}
+
+Ref<GameObject> awaitObject(TestGame& game, std::string_view path) {
+    EXPECT_TRUE(game.runUntil([&] { return static_cast<bool>(game.scene().find(path)); }, patience))
+        << "there is no \"" << path << '"';
+    return game.scene().find(path);
+}
+
+} // namespace
+
+bool visible(TestGame& game, std::string_view path) {
+    const auto root = game.scene().find(path);
+    return root && std::ranges::any_of(game.game().ui().placed(), [&](const PlacedGraphic& entry) {
+               return entry.tint.a > 0 && isWithin(entry.graphic->object(), root);
+           });
+}
+
+bool showsText(TestGame& game, std::string_view words) {
+    return std::ranges::any_of(game.game().ui().placed(), [words](const PlacedGraphic& entry) {
+        const auto label = entry.graphic->object().get<Text>();
+        return label && entry.tint.a > 0 && label->text.find(words) != std::string::npos;
+    });
+}
+
+bool reachable(TestGame& game, GameObject& target) {
+    const Ui& ui = game.game().ui();
+    ui.placed(); // Layouts move their children when they are placed.
+    return isWithin(ui.objectAt(middleOf(target)), target);
+}
+
+void click(TestGame& game, std::string_view path) {
+    if (const auto target = awaitObject(game, path)) click(game, *target);
+}
+
+void click(TestGame& game, GameObject& target) {
+    const std::string name = target.name();
+    ASSERT_TRUE(awaitReachable(game, target)) << '"' << name << "\" is hidden or covered";
+    const Vec2 position = middleOf(target);
+    for (const bool down : {true, false}) {
+        game.game().input().feedButton(MouseButton::left, down, position);
+        game.step();
+    }
+}
+
+void typeInto(TestGame& game, std::string_view path, std::string_view text) {
+    click(game, path);
+    const auto field = game.scene().find(path)->get<InputField>();
+    ASSERT_TRUE(field && field->focused()) << '"' << path << "\" takes no text";
+    game.tap(Key::End);
+    for (std::size_t i = 0; i < field->text().size(); ++i) game.tap(Key::Backspace);
+    game.game().input().feedText(text);
+    game.step();
+}
+
+Finger::Finger(TestGame& game, Vec2 position) : game_(game), start_(position), position_(position) {
+    send(PointerEvent::Kind::down);
+}
+
+Finger::Finger(TestGame& game, std::string_view path) : game_(game) {
+    const auto target = awaitObject(game, path);
+    EXPECT_TRUE(awaitReachable(game, target)) << '"' << path << "\" is hidden or covered";
+    start_ = position_ = middleOf(*target);
+    if (const auto stick = target->get<Joystick>()) stickRadius_ = stick->background->frame().area.size().x / 2;
+    send(PointerEvent::Kind::down);
+}
+
+Finger::~Finger() {
+    send(PointerEvent::Kind::up);
+}
+
+void Finger::drag(Vec2 pixels) {
+    position_ = start_ + pixels;
+    send(PointerEvent::Kind::move);
+}
+
+void Finger::send(PointerEvent::Kind kind) {
+    // No two fingers on the screen share an address.
+    game_.game().input().feed(PointerEvent{reinterpret_cast<PointerEvent::Id>(this), kind, position_});
+}
+
+} // namespace tf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/test_game.h"
+
+#include <string_view>
+
+// Works the interface as a player does: by pointer and key events, on what can be seen. Objects are named by
+// paths such as "Canvas/Minor/Shop". Whatever cannot be reached fails the running test.
+namespace tf {
+
+/// Whether anything at or below the object is drawn.
+bool visible(TestGame& game, std::string_view path);
+/// Whether some text on the screen contains these words.
+bool showsText(TestGame& game, std::string_view words);
+/// Whether a press in the middle of the object would land on it, rather than on a cover or on nothing.
+bool reachable(TestGame& game, GameObject& target);
+
+/// Gives the object a moment to slide in, scrolls it into view, presses and releases the mouse on its middle,
+/// and lets the frame with the click run.
+void click(TestGame& game, std::string_view path);
+void click(TestGame& game, GameObject& target);
+
+/// Clicks the field, deletes what it holds and types the text. Tap the return key to submit it.
+void typeInto(TestGame& game, std::string_view path, std::string_view text);
+
+/// A finger on the screen, which lifts when it goes out of scope. Its moves show in the next frame.
+class Finger final {
+public:
+    /// Comes down on the middle of the object; on a stick, on the middle of its ring.
+    Finger(TestGame& game, std::string_view path);
+    Finger(TestGame& game, Vec2 position);
+    Finger(const Finger&) = delete;
+    ~Finger();
+
+    /// To that many pixels from where it came down.
+    void drag(Vec2 pixels);
+    /// Holds the stick that it came down on in that direction; length 1 is a full push.
+    void push(Vec2 direction) { drag(direction * stickRadius_); }
+
+private:
+    void send(PointerEvent::Kind kind);
+
+    TestGame& game_;
+    Vec2 start_{};
+    Vec2 position_{};
+    float stickRadius_ = 0;
+};
+
+} // namespace tf
