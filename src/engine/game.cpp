@@ -1,8 +1,13 @@
 #include "engine/game.h"
 
+#include "engine/ui/ui.h"
+
 namespace tf {
 
-Game::Game(GameSetup setup) : setup_(std::move(setup)), random_(setup_.seed), scene_(*this, clock_) {}
+Game::Game(GameSetup setup) : setup_(std::move(setup)), random_(setup_.seed), scene_(*this, clock_) {
+    ui_ = std::make_unique<Ui>(*this);
+    display_.overlay = [this](Painter& painter) { ui_->draw(painter); };
+}
 
 // The objects go first, while every system that they may call is still there.
 Game::~Game() {
@@ -12,6 +17,7 @@ Game::~Game() {
 void Game::frame(float seconds, const std::function<void()>& draw) {
     clock_.beginFrame(seconds);
     input_.beginFrame();
+    ui_->handleInput();
     scene_.startNewcomers();
     while (clock_.nextStep()) stepPhysics();
     scene_.update(clock_.frameTime());

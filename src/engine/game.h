@@ -12,6 +12,8 @@
 
 namespace tf {
 
+class Ui;
+
 /// Everything that a game takes from the world around it.
 struct GameSetup {
     std::string assetFolder;
@@ -45,6 +47,7 @@ public:
     SharedState& shared() { return shared_; }
     TemplateLibrary& templates() { return templates_; }
     Scene& scene() { return scene_; }
+    Ui& ui() { return *ui_; }
 
 private:
     void stepPhysics();
@@ -59,6 +62,7 @@ private:
     SharedState shared_;
     TemplateLibrary templates_;
     Scene scene_;
+    std::unique_ptr<Ui> ui_;
     bool quitting_ = false;
 };
 

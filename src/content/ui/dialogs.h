@@ -13,6 +13,9 @@ struct PanelParts {
 /// the box, with the title at its child 0 and the body at its child 1.
 PanelParts makePage(GameObject& root, std::string title, const Place& place);
 
+/// The size of the box that has a body of that size.
+Vec2 boxAround(Vec2 body);
+
 inline constexpr Vec2 dialogSize{940, 520};
 
 /// The same layout in the middle of the screen, over a shade that stops the pointer and above all else on its
@@ -28,11 +31,13 @@ Text& addDialogMessage(GameObject& body, std::string message);
 Place dialogButton(int index, int count);
 /// Makes the button close the dialog and remove it afterwards.
 void removesDialog(Button& button, GameObject& root);
+/// Makes the button close the dialog, which stays for the next time.
+void hidesDialog(Button& button, GameObject& root);
 
 /// A template of a dialog with a message (the body's child 1) and an "OK" button that removes it.
 void buildMessageDialog(GameObject& root);
-/// The template of the dialog that asks before quitting the game.
-void buildEscapeDialog(GameObject& root);
+/// Gives a scene's canvas object its Canvas, its camera and the escape dialog.
+void makeSceneCanvas(GameObject& root);
 /// The canvas "NoDestroyCanvas" with the message dialog that every scene shares.
 void buildNoDestroyCanvas(GameObject& root);
 

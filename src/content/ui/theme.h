@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 #include "engine/render/font.h"
 #include "engine/ui/text.h"
 

@@ -21,6 +21,7 @@ struct Material {
     Color tint = colors::white;
 
     static constexpr Material invisible() { return {.strength = 0}; }
+    bool operator==(const Material&) const = default;
 
     /// These throw MissingReference for a parameter that materials do not have.
     float getFloat(std::string_view parameter) const;

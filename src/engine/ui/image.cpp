@@ -9,6 +9,7 @@ namespace tf {
 
 void Image::draw(Painter& painter, const UiFrame& frame, Color tint) {
     const Rect& area = frame.area;
+    tint = material.shade(tint);
     const Rect part = filledPart();
     if (!sprite) {
         painter.rectangle({glm::mix(area.min, area.max, part.min), glm::mix(area.min, area.max, part.max)},

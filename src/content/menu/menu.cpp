@@ -1,0 +1,143 @@
+#include "content/menu/menu.h"
+
+#include "content/menu/sections.h"
+#include "content/ui/dialogs.h"
+#include "content/ui/motion.h"
+#include "frontend/escape.h"
+#include "frontend/menu_looks.h"
+#include "frontend/panels.h"
+#include "frontend/ui_navigation.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+// The home screen keeps to the left, and leaves the rest to the fighter.
+constexpr float homeLeft = 70;
+constexpr Vec2 logoSize{806, 240};
+constexpr Vec2 logoOffset{homeLeft - 20, 370};
+constexpr Vec2 homeSize{500, 720};
+constexpr Vec2 homeOffset{homeLeft, -130};
+constexpr float playHeight = 150;
+constexpr float playTextSize = 72;
+constexpr Vec2 homeEntrance{-160, 0};
+
+constexpr float barTop = 24;
+constexpr float backWidth = 130;
+constexpr float tabWidth = 310;
+constexpr float tabGap = 12;
+constexpr float tabTextSize = 36;
+constexpr Vec2 barEntrance{0, 120};
+/// Pages sit below the middle, clear of the tab bar.
+constexpr float pageDrop = 70;
+
+GameObject& addSlidingPanel(GameObject& canvas, std::string name, const Place& place, const Motion& motion) {
+    GameObject& root = addWidget(canvas, std::move(name), place);
+    addPanelMotion(root, *root.get<RectTransform>(), motion);
+    return root;
+}
+
+Place pagePlace(const MenuPage& page) {
+    const Vec2 box = boxAround(page.bodySize);
+    return page.beside ? at(anchor::left, {theme::margin, -pageDrop}, box) : at(anchor::centre, {0, -pageDrop}, box);
+}
+
+/// Makes every menu and page first, since each navigator has to know them all.
+class MenuBuilder final {
+public:
+    explicit MenuBuilder(GameObject& canvas) : canvas_(canvas) {}
+
+    void build() {
+        addHome();
+        for (const MenuSection& section : sections_) addPanels(section);
+        addHomeButtons();
+        for (const MenuSection& section : sections_) addTabs(section);
+        for (const std::string name : {"Main", "Minor"}) openAtStart(name);
+        for (const MenuSection& section : sections_)
+            for (const MenuPage& page : section.pages)
+                if (page.build) page.build(*canvas_.find(page.name + "/Box/Body"));
+    }
+
+private:
+    void addHome() {
+        GameObject& title = addSlidingPanel(canvas_, "Main", at(anchor::left, logoOffset, logoSize),
+                                            {panelStates::titleShown, panelStates::titleHidden, barEntrance});
+        addPicture(title, "Logo", whole, Sprite("ui/logo"));
+        panels_.emplace_back(title);
+        menus_.emplace_back(addSlidingPanel(canvas_, "Minor", at(anchor::left, homeOffset, homeSize),
+                                            {panelStates::barShown, panelStates::barHidden, homeEntrance}));
+    }
+
+    void addPanels(const MenuSection& section) {
+        menus_.emplace_back(addSlidingPanel(canvas_, section.bar, fromTop(barTop, theme::controlHeight),
+                                            {panelStates::barShown, panelStates::barHidden, barEntrance}));
+        for (const MenuPage& page : section.pages)
+            makePage(*panels_.emplace_back(canvas_.addChild(page.name)), page.title, pagePlace(page));
+    }
+
+    void addHomeButtons() {
+        GameObject& home = *menus_.front();
+        Rows rows;
+        for (const MenuSection& section : sections_) {
+            const bool first = home.childCount() == 0;
+            ButtonLook look{section.label, section.icon, section.color};
+            if (first) look.textSize = playTextSize;
+            Button& button = addButton(home, section.button, first ? rows.next(playHeight) : rows.next(), look);
+            button.object().setTag(UINavigation::buttonTag);
+            leadTo(button, section.bar, section.pages.front().name);
+        }
+        Button& quit = addButton(home, "Quit", rows.next(), {"Quit", "power", theme::red});
+        quit.onClick.connect(quit.object().add<QuitGame>(), &QuitGame::QuitGameMethod);
+    }
+
+    void addTabs(const MenuSection& section) {
+        GameObject& bar = *canvas_.find(section.bar);
+        float left = theme::margin;
+        const auto next = [&left](float width) {
+            return at(anchor::left, {std::exchange(left, left + width + tabGap), 0}, {width, theme::controlHeight});
+        };
+        leadTo(addButton(bar, "Back", next(backWidth), {.icon = "left", .color = theme::red}), "Minor", "Main");
+        if (section.pages.size() == 1) return;
+        for (const MenuPage& page : section.pages) {
+            Button& tab = addButton(bar, page.name, next(tabWidth), {page.title, page.icon, theme::violet, tabTextSize});
+            leadTo(tab, section.bar, page.name).isChild = true;
+            auto& highlight = tab.object().add<TabHighlight>();
+            highlight.page = canvas_.find(page.name)->get<Panel>();
+            highlight.openColor = theme::orange;
+            highlight.closedColor = theme::violet;
+        }
+    }
+
+    UINavigation& leadTo(Button& button, const std::string& menu, const std::string& panel) {
+        auto& navigator = button.object().add<UINavigation>();
+        navigator.menus = menus_;
+        navigator.targetMenu = static_cast<int>(std::ranges::find(menus_, canvas_.find(menu)) - menus_.begin());
+        navigator.disablePanel = panels_;
+        navigator.enablePanel = canvas_.find(panel);
+        button.onClick.connect(navigator, &UINavigation::Switch);
+        return navigator;
+    }
+
+    void openAtStart(const std::string& name) {
+        auto& opener = canvas_.add<UINavigation>();
+        opener.menus.assign(menus_.begin() + 1, menus_.end());
+        opener.startOpen = true;
+        opener.startObject = canvas_.find(name);
+    }
+
+    GameObject& canvas_;
+    const std::vector<MenuSection> sections_ = menuSections();
+    /// The home menu first, then the tab bars.
+    std::vector<Ref<GameObject>> menus_;
+    std::vector<Ref<GameObject>> panels_;
+};
+
+} // namespace
+
+void buildMenuCanvas(GameObject& canvas) {
+    makeSceneCanvas(canvas);
+    MenuBuilder(canvas).build();
+}
+
+} // namespace tf

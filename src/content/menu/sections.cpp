@@ -1,0 +1,62 @@
+#include "content/menu/sections.h"
+
+#include "content/menu/pages.h"
+#include "content/ui/theme.h"
+#include "frontend/ui_navigation.h"
+
+namespace tf {
+namespace {
+
+constexpr Vec2 wide{1520, 720};
+constexpr Vec2 medium{1120, 720};
+constexpr Vec2 narrow{1020, 720};
+
+std::vector<MenuPage> playPages() {
+    return {
+        {"Campaign", "Campaign", "flag", wide, nullptr},
+        {"FreeForAll", "Free-for-all", "swords", wide, nullptr},
+    };
+}
+
+std::vector<MenuPage> partyPages() {
+    return {
+        {"Join", "Join", "join", wide, nullptr},
+        {"Host", "Host", "host", wide, nullptr},
+        {"Party", "Party", "chat", medium, nullptr, true},
+    };
+}
+
+std::vector<MenuPage> shopPages() {
+    return {{"Shop", "Shop", "shop", medium, nullptr, true}};
+}
+
+std::vector<MenuPage> profilePages() {
+    return {
+        {"Account", "Account", "user", narrow, nullptr},
+        {"Statistics", "Statistics", "stats", narrow, nullptr},
+    };
+}
+
+std::vector<MenuPage> settingsPages() {
+    return {
+        {"Graphics", "Graphics", "screen", narrow, nullptr},
+        {"Audio", "Audio", "speaker", narrow, nullptr},
+        // The controls.
+        {"Keys", "Keys", "keyboard", narrow, nullptr},
+        {"Sticks", "Sticks", "stick", narrow, nullptr},
+    };
+}
+
+} // namespace
+
+std::vector<MenuSection> menuSections() {
+    return {
+        {std::string(UINavigation::campaignButton), "PlayMinor", "PLAY", "play", theme::orange, playPages()},
+        {"Multiplayer", "JoinMinor", "With friends", "party", theme::green, partyPages()},
+        {"Store", "ShopMinor", "Shop", "shop", theme::blue, shopPages()},
+        {"Profile", "ProfileMinor", "Profile", "user", theme::blue, profilePages()},
+        {"Settings", "SettingsMinor", "Settings", "gear", theme::violet, settingsPages()},
+    };
+}
+
+} // namespace tf
