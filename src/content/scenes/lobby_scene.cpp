@@ -1,8 +1,14 @@
+#include "content/menu/menu.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/dialogs.h"
 #include "engine/scene/scene.h"
+#include "shared/names.h"
 
 namespace tf {
 
-void buildLobbyScene([[maybe_unused]] Scene& scene) {}
+void buildLobbyScene(Scene& scene) {
+    buildNoDestroyCanvas(scene.create("NoDestroyCanvas"));
+    buildMenuCanvas(scene.create(objects::menuCanvas));
+}
 
 } // namespace tf
