@@ -80,7 +80,8 @@ void openDialog(GameObject& root, std::string title, std::string message, int me
 }
 
 void showMessage(const Scene& scene, std::string title, std::string message) {
-    if (const auto dialog = scene.find(messageDialogPath)) openDialog(*dialog, std::move(title), std::move(message));
+    if (const auto dialog = scene.find(messageDialogPath))
+        openDialog(*dialog, std::move(title), std::move(message));
 }
 
 } // namespace tf

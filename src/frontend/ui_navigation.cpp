@@ -34,7 +34,8 @@ void UINavigation::Switch() {
 
 /// A page that is still on its way in cannot be closed, and would end up under the next one.
 Routine UINavigation::switchWhenSettled() {
-    while (!std::ranges::all_of(menus, settled) || !std::ranges::all_of(disablePanel, settled) || !settled(enablePanel))
+    while (!std::ranges::all_of(menus, settled) || !std::ranges::all_of(disablePanel, settled) ||
+           !settled(enablePanel))
         co_await nextFrame();
     if (!menus.empty()) showOnly(menus.at(static_cast<std::size_t>(targetMenu)), menus);
     showOnly(enablePanel, disablePanel);
@@ -57,7 +58,8 @@ void UINavigation::Disable(GameObject& target) {
 
 void UINavigation::takeSelection() {
     for (const Ref<GameObject>& button : scene().allTagged(buttonTag))
-        if (const auto navigator = button->get<UINavigation>()) navigator->selected = button->name() == object().name();
+        if (const auto navigator = button->get<UINavigation>())
+            navigator->selected = button->name() == object().name();
     selected = true;
 }
 

@@ -107,7 +107,8 @@ Finger::Finger(TestGame& game, std::string_view path) : game_(game) {
     const auto target = awaitObject(game, path);
     EXPECT_TRUE(awaitReachable(game, target)) << '"' << path << "\" is hidden or covered";
     start_ = position_ = middleOf(*target);
-    if (const auto stick = target->get<Joystick>()) stickRadius_ = stick->background->frame().area.size().x / 2;
+    if (const auto stick = target->get<Joystick>())
+        stickRadius_ = stick->background->frame().area.size().x / 2;
     send(PointerEvent::Kind::down);
 }
 

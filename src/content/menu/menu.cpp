@@ -40,7 +40,8 @@ GameObject& addSlidingPanel(GameObject& canvas, std::string name, const Place& p
 
 Place pagePlace(const MenuPage& page) {
     const Vec2 box = boxAround(page.bodySize);
-    return page.beside ? at(anchor::left, {theme::margin, -pageDrop}, box) : at(anchor::centre, {0, -pageDrop}, box);
+    return page.beside ? at(anchor::left, {theme::margin, -pageDrop}, box)
+                       : at(anchor::centre, {0, -pageDrop}, box);
 }
 
 /// Makes every menu and page first, since each navigator has to know them all.
@@ -83,7 +84,8 @@ private:
             const bool first = home.childCount() == 0;
             ButtonLook look{section.label, section.icon, section.color};
             if (first) look.textSize = playTextSize;
-            Button& button = addButton(home, section.button, first ? rows.next(playHeight) : rows.next(), look);
+            Button& button =
+                addButton(home, section.button, first ? rows.next(playHeight) : rows.next(), look);
             button.object().setTag(UINavigation::buttonTag);
             leadTo(button, section.bar, section.pages.front().name);
         }
@@ -95,12 +97,15 @@ private:
         GameObject& bar = *canvas_.find(section.bar);
         float left = theme::margin;
         const auto next = [&left](float width) {
-            return at(anchor::left, {std::exchange(left, left + width + tabGap), 0}, {width, theme::controlHeight});
+            return at(anchor::left, {std::exchange(left, left + width + tabGap), 0},
+                      {width, theme::controlHeight});
         };
-        leadTo(addButton(bar, "Back", next(backWidth), {.icon = "left", .color = theme::red}), "Minor", "Main");
+        leadTo(addButton(bar, "Back", next(backWidth), {.icon = "left", .color = theme::red}), "Minor",
+               "Main");
         if (section.pages.size() == 1) return;
         for (const MenuPage& page : section.pages) {
-            Button& tab = addButton(bar, page.name, next(tabWidth), {page.title, page.icon, theme::violet, tabTextSize});
+            Button& tab = addButton(bar, page.name, next(tabWidth),
+                                    {page.title, page.icon, theme::violet, tabTextSize});
             leadTo(tab, section.bar, page.name).isChild = true;
             auto& highlight = tab.object().add<TabHighlight>();
             highlight.page = canvas_.find(page.name)->get<Panel>();
@@ -112,7 +117,8 @@ private:
     UINavigation& leadTo(Button& button, const std::string& menu, const std::string& panel) {
         auto& navigator = button.object().add<UINavigation>();
         navigator.menus = menus_;
-        navigator.targetMenu = static_cast<int>(std::ranges::find(menus_, canvas_.find(menu)) - menus_.begin());
+        navigator.targetMenu =
+            static_cast<int>(std::ranges::find(menus_, canvas_.find(menu)) - menus_.begin());
         navigator.disablePanel = panels_;
         navigator.enablePanel = canvas_.find(panel);
         button.onClick.connect(navigator, &UINavigation::Switch);

@@ -30,7 +30,8 @@ void addFace(GameObject& button, const ButtonLook& look) {
     const bool both = !look.icon.empty() && !look.label.empty();
     const float iconRoom = both ? iconSize + iconGap : 0;
     const Place face = whole.inset(buttonPadding + iconRoom, 0, buttonPadding, buttonLip);
-    GameObject& label = addLabel(button, "Label", face, look.label, theme::label.sized(look.textSize)).object();
+    GameObject& label =
+        addLabel(button, "Label", face, look.label, theme::label.sized(look.textSize)).object();
     if (look.icon.empty()) return;
     addIcon(label, squareAt(both ? anchor::left : anchor::centre, iconSize, -iconRoom), look.icon);
 }
@@ -40,13 +41,14 @@ void addClick(GameObject& object, Ref<RectTransform> sinking) {
     object.add<MoveTextWithClick>().rectTransform = sinking;
 }
 
-
 GameObject& addOptionList(Dropdown& dropdown) {
     const float height = static_cast<float>(dropdown.options.size()) * entryHeight + 2 * listPadding;
     const Place below{anchor::bottomLeft, anchor::bottomRight, anchor::top, {}, {0, height}};
     GameObject& list = addWidget(dropdown.object(), "List", below);
     list.add<Canvas>().sortOrder = popUpOrder;
-    addTouchArea(list, "Outside", whole.inset(-backdropReach)).add<Button>().onClick.connect(dropdown, &Dropdown::close);
+    addTouchArea(list, "Outside", whole.inset(-backdropReach))
+        .add<Button>()
+        .onClick.connect(dropdown, &Dropdown::close);
     addSurface(list, "Back", whole, theme::panel);
     for (int i = 0; const std::string& option : dropdown.options) {
         const Place row = fromTop(listPadding + static_cast<float>(i) * entryHeight, entryHeight);
@@ -89,7 +91,8 @@ Stepper addStepper(GameObject& parent, std::string name, const Place& place, std
     const Place middle = whole.inset(side + iconGap, wellInset, side + iconGap, wellInset);
     addSurface(root, "Well", middle, theme::well);
     const auto addStep = [&root](std::string step, float end, std::string_view icon) -> Button& {
-        return addButton(root, std::move(step), {{end, 0}, {end, 1}, {end, 0.5f}, {}, {side, 0}}, {.icon = icon});
+        return addButton(root, std::move(step), {{end, 0}, {end, 1}, {end, 0.5f}, {}, {side, 0}},
+                         {.icon = icon});
     };
     return {addStep("Down", 0, "minus"),
             addLabel(root, "Value", middle.inset(iconGap, 0, iconGap, 0), std::move(value)),
@@ -104,7 +107,8 @@ InputField& addField(GameObject& parent, std::string name, const Place& place, c
     const TextLook letters = theme::entry.left();
 
     auto& field = root.add<InputField>();
-    field.placeholder = addLabel(root, "Placeholder", line, look.placeholder, letters.tinted(placeholderColor)).object();
+    field.placeholder =
+        addLabel(root, "Placeholder", line, look.placeholder, letters.tinted(placeholderColor)).object();
     field.label = addLabel(root, "Text", line, "", letters);
     field.label->minScale = 1;
     GameObject& caret = addWidget(field.label->object(), "Caret", at(anchor::left, {}, caretSize));
@@ -119,7 +123,8 @@ InputField& addField(GameObject& parent, std::string name, const Place& place, c
 Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on) {
     GameObject& root = addTouchArea(parent, std::move(name), place);
     GameObject& box = addSurface(root, "Box", squareAt(anchor::left, tickBoxSize), theme::field).object();
-    addLabel(root, "Label", whole.inset(tickBoxSize + theme::gap, 0, 0, 0), std::move(label), theme::body.left());
+    addLabel(root, "Label", whole.inset(tickBoxSize + theme::gap, 0, 0, 0), std::move(label),
+             theme::body.left());
     addClick(root, box.get<RectTransform>());
 
     auto& toggle = root.add<Toggle>();

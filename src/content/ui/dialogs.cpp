@@ -30,19 +30,22 @@ constexpr int messageOrder = 100;
 /// box itself is bare, and what is seen of it is drawn by the root's first child.
 PanelParts addBox(GameObject& root, std::string title, const Place& place, Color ribbon, Color shade) {
     GameObject& backdrop = addWidget(root, "Shade", whole);
-    if (shade.a > 0) addTouchArea(backdrop, "Veil", whole.inset(-2 * std::abs(entrance.y))).get<Image>()->color = shade;
+    if (shade.a > 0)
+        addTouchArea(backdrop, "Veil", whole.inset(-2 * std::abs(entrance.y))).get<Image>()->color = shade;
     Image& board = addSurface(backdrop, "Board", place, theme::panel);
     board.catchesPointer = true;
     const Place banner = at(anchor::top, {0, ribbonRise}, ribbonSize);
     addSurface(board.object(), "Ribbon", banner, ribbonArt, ribbon);
 
     GameObject& box = addWidget(root, "Box", place);
-    return {addLabel(box, "Title", banner.inset(ribbonPadding, 0, ribbonPadding, ribbonRise / 2), std::move(title), theme::title),
+    return {addLabel(box, "Title", banner.inset(ribbonPadding, 0, ribbonPadding, ribbonRise / 2),
+                     std::move(title), theme::title),
             addWidget(box, "Body", whole.inset(theme::margin, headroom, theme::margin, theme::margin))};
 }
 
 void animateAsPage(GameObject& root) {
-    addPanelMotion(root, *root.get<RectTransform>(), {panelStates::pageShown, panelStates::pageHidden, entrance});
+    addPanelMotion(root, *root.get<RectTransform>(),
+                   {panelStates::pageShown, panelStates::pageHidden, entrance});
 }
 
 PanelParts addModalBox(GameObject& root, std::string title, Vec2 size, Color ribbon) {
@@ -74,9 +77,11 @@ void buildEscapeDialog(GameObject& root) {
     auto& exits = root.add<QuitGame>();
 
     removesDialog(addButton(body, "Stay", dialogButton(0, count), {"Stay", "play", theme::green}), root);
-    addDialogMessage(body, inMatch ? "The fight goes on while you decide." : "Do you want to quit Tumblefire?");
+    addDialogMessage(body,
+                     inMatch ? "The fight goes on while you decide." : "Do you want to quit Tumblefire?");
     if (inMatch)
-        addButton(body, "Home", dialogButton(1, count), {"Menu", "home"}).onClick.connect(exits, &QuitGame::Home);
+        addButton(body, "Home", dialogButton(1, count), {"Menu", "home"})
+            .onClick.connect(exits, &QuitGame::Home);
     addButton(body, "Quit", dialogButton(count - 1, count), {"Quit", "power", theme::red})
         .onClick.connect(exits, &QuitGame::QuitGameMethod);
 }
@@ -112,7 +117,8 @@ Text& addDialogMessage(GameObject& body, std::string message) {
 
 Place dialogButton(int index, int count) {
     const Place row = fromBottom(0, theme::controlHeight);
-    return count > 1 ? row.column(index, count) : row.part((1 - singleButtonShare) / 2, (1 + singleButtonShare) / 2);
+    return count > 1 ? row.column(index, count)
+                     : row.part((1 - singleButtonShare) / 2, (1 + singleButtonShare) / 2);
 }
 
 void removesDialog(Button& button, GameObject& root) {

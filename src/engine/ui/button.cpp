@@ -20,7 +20,8 @@ void Button::OnPointerClick(const Pointer&) {
 }
 
 void Button::swapSprites() {
-    if (const auto image = object().get<Image>(); image && pressedSprite) std::swap(image->sprite, pressedSprite);
+    if (const auto image = object().get<Image>(); image && pressedSprite)
+        std::swap(image->sprite, pressedSprite);
 }
 
 } // namespace tf

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/signal.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/signal.h"
 #include "engine/ui/selectable.h"
 
 namespace tf {

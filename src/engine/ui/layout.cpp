@@ -10,7 +10,8 @@ namespace tf {
 void Layout::arrange(float width) {
     std::vector<RectTransform*> children;
     for (GameObject* child : object().children())
-        if (const auto rect = child->get<RectTransform>(); rect && child->activeSelf()) children.push_back(rect.get());
+        if (const auto rect = child->get<RectTransform>(); rect && child->activeSelf())
+            children.push_back(rect.get());
     height_ = children.empty() ? 0 : place(children, std::round(width));
 }
 

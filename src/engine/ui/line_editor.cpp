@@ -38,12 +38,14 @@ void LineEditor::eraseTo(std::size_t position) {
 }
 
 std::size_t LineEditor::before(std::size_t position) const {
-    while (position > 0 && !startsCharacter(text_[--position])) {}
+    while (position > 0 && !startsCharacter(text_[--position])) {
+    }
     return position;
 }
 
 std::size_t LineEditor::after(std::size_t position) const {
-    while (position < text_.size() && !startsCharacter(text_[++position])) {}
+    while (position < text_.size() && !startsCharacter(text_[++position])) {
+    }
     return position;
 }
 

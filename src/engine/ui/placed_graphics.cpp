@@ -25,7 +25,8 @@ bool inView(const PlacedGraphic& placed) {
 /// Walks down a canvas. What an object hands to its children has the form of a graphic's own entry.
 class Walk final {
 public:
-    Walk(Vec2 screenSize, std::vector<PlacedGraphic>& placed) : screen_{{0, 0}, screenSize}, placed_(placed) {}
+    Walk(Vec2 screenSize, std::vector<PlacedGraphic>& placed)
+        : screen_{{0, 0}, screenSize}, placed_(placed) {}
 
     void from(const Canvas& canvas) {
         visit(canvas.object(), {.frame = Canvas::screenFrame(screen_.max),

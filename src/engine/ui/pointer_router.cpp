@@ -34,7 +34,8 @@ PointerRouter::Target PointerRouter::targetOf(GameObject& hit) {
     Ref<GameObject> receiver = hit;
     const auto hears = [](const auto& part) { return dynamic_cast<PointerReceiver*>(part.get()) != nullptr; };
     while (receiver && std::ranges::none_of(receiver->components(), hears)) receiver = receiver->parent();
-    if (const auto control = receiver ? receiver->get<Selectable>() : nullptr; control && !control->interactable)
+    if (const auto control = receiver ? receiver->get<Selectable>() : nullptr;
+        control && !control->interactable)
         receiver = nullptr;
     return {receiver, hit.nearest<ScrollView>()};
 }

@@ -67,7 +67,8 @@ void Ui::select(Ref<Selectable> control) {
 PointerRouter::Target Ui::targetAt(Vec2 position) const {
     const auto graphics = placed();
     const PlacedGraphic* hit = graphicAt(graphics, position);
-    return hit && hit->interactable ? PointerRouter::targetOf(hit->graphic->object()) : PointerRouter::Target{};
+    return hit && hit->interactable ? PointerRouter::targetOf(hit->graphic->object())
+                                    : PointerRouter::Target{};
 }
 
 void Ui::route(const PointerEvent& event) {
