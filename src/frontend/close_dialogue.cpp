@@ -1,7 +1,6 @@
 #include "frontend/close_dialogue.h"
 
-#include "engine/net/network.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "frontend/panels.h"
 
 namespace tf {
@@ -17,7 +16,7 @@ void CloseDialogue::Destroy() {
 }
 
 void CloseDialogue::Reload() {
-    network().stop();
+    scene().load("Lobby");
 }
 
 } // namespace tf

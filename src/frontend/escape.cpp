@@ -1,7 +1,6 @@
 #include "frontend/escape.h"
 
 #include "engine/game.h"
-#include "engine/net/network.h"
 #include "frontend/panels.h"
 #include "shared/names.h"
 
@@ -31,7 +30,7 @@ void QuitGame::QuitGameMethod() {
 }
 
 void QuitGame::Home() {
-    network().stop();
+    scene().load("Lobby");
 }
 
 } // namespace tf
