@@ -1,0 +1,111 @@
+#include "content/menu/sections.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frontend/canvas_setup.h"
+#include "frontend/panels.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+#include "support/ui_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+class Navigation : public testing::Test {
+protected:
+    using Names = std::vector<std::string>;
+
+    Navigation() { game.run(1); }
+
+    /// The menus and pages on the screen once everything has come to rest.
+    Names onScreen() {
+        game.run(1);
+        Names names;
+        for (const GameObject* child : game.scene().find("Canvas")->children())
+            if (child->get<Panel>() && visible(game, "Canvas/" + child->name()))
+                names.push_back(child->name());
+        return names;
+    }
+
+    TestGame game;
+};
+
+TEST_F(Navigation, EveryPageOpensAloneAndLeadsBackHome) {
+    for (const MenuSection& section : menuSections()) {
+        EXPECT_EQ(onScreen(), (Names{"Main", "Minor"}));
+        click(game, "Canvas/Minor/" + section.button);
+        for (const MenuPage& page : section.pages) {
+            if (section.pages.size() > 1) click(game, section.bar + "/" + page.name);
+            EXPECT_EQ(onScreen(), (Names{section.bar, page.name}));
+        }
+        click(game, section.bar + "/Back");
+    }
+}
+
+TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {
+    click(game, "Canvas/Minor/Settings");
+    // The last press returns to a page whose images are still due to be switched off.
+    for (const auto tab : {"Audio", "Keys", "Graphics", "Audio"})
+        click(game, std::string("SettingsMinor/") + tab);
+    EXPECT_EQ(onScreen(), (Names{"SettingsMinor", "Audio"}));
+    click(game, "SettingsMinor/Keys");
+    click(game, "SettingsMinor/Audio");
+    EXPECT_EQ(onScreen(), (Names{"SettingsMinor", "Audio"}));
+    EXPECT_FALSE(game.scene().find("Canvas/Keys/Box/Title")->get<Text>()->enabled());
+}
+
+TEST_F(Navigation, OnlyThePlayButtonKeepsTheWishForTheCampaign) {
+    bool& wish = game.shared<SyncData>().openCampaignScreen;
+    wish = true;
+    click(game, "Canvas/Minor/SinglePlayer");
+    EXPECT_TRUE(wish);
+    click(game, "PlayMinor/Back");
+    EXPECT_FALSE(wish);
+}
+
+TEST_F(Navigation, AMessageCoversTheMenuAndOutlivesASceneLoad) {
+    showMessage(game.scene(), "First", "");
+    showMessage(game.scene(), "ERROR", "The host has left");
+    game.scene().load(scenes::lobby);
+    game.run(1);
+    EXPECT_EQ(game.scene().all<DontDestroyCanvas>().size(), 1u);
+    EXPECT_TRUE(showsText(game, "The host has left"));
+    EXPECT_FALSE(reachable(game, *game.scene().find("Canvas/Minor/Settings")));
+
+    click(game, "NoDestroyCanvas/Message/Box/Body/OK");
+    game.run(1);
+    EXPECT_FALSE(visible(game, messageDialogPath)) << "being opened twice must not bring it back";
+}
+
+TEST_F(Navigation, EscapeAsksBeforeQuitting) {
+    for (int press = 0; press < 2; ++press) {
+        game.tap(Key::Escape);
+        game.step();
+    }
+    click(game, "Escape(Clone)/Box/Body/Stay");
+    game.run(1.1f);
+    EXPECT_FALSE(game.scene().find("Escape(Clone)"));
+    EXPECT_FALSE(game.game().quitting());
+
+    game.tap(Key::Escape);
+    click(game, "Escape(Clone)/Box/Body/Quit");
+    EXPECT_TRUE(game.game().quitting());
+}
+
+TEST_F(Navigation, ALabelSinksWithTheScreensHeightAndComesBack) {
+    game.game().display().fitWindow({3840, 2160});
+    const auto label = game.scene().find("Canvas/Minor/Settings/Label")->get<RectTransform>();
+    const float resting = label->screenPosition().y;
+    {
+        Finger finger(game, "Canvas/Minor/Settings");
+        finger.drag({2000, 0});
+        game.step();
+        EXPECT_FLOAT_EQ(label->screenPosition().y, resting - 10);
+    }
+    game.step();
+    EXPECT_FLOAT_EQ(label->screenPosition().y, resting);
+}
+
+} // namespace
+} // namespace tf
