@@ -1,0 +1,163 @@
+#include "engine/net/transport.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <map>
+
+namespace tf {
+namespace {
+
+constexpr double millisecondsPerSecond = 1000.0;
+constexpr enet_uint32 silenceLimitMs = 5000;
+constexpr std::size_t maxWaitingBytes = 16 * maxPacketBytes;
+constexpr std::size_t channelCount = 1;
+/// Room beyond a server's limit, so that a caller can be told that it is full.
+constexpr std::size_t spareSlots = 8;
+
+} // namespace
+
+struct Transport::State {
+    struct Link {
+        ENetPeer* peer;
+        enet_uint32 openedAt;
+    };
+
+    explicit State(ENetHost* opened) : host(opened) {
+        host->maximumPacketSize = maxPacketBytes;
+        host->maximumWaitingData = maxWaitingBytes;
+    }
+
+    ~State() {
+        for (ENetPeer& peer : peers()) enet_peer_disconnect_now(&peer, farewellOf(peer));
+        enet_host_destroy(host);
+    }
+
+    std::span<ENetPeer> peers() const { return {host->peers, host->peerCount}; }
+    enet_uint32 now() const { return static_cast<enet_uint32>(seconds * millisecondsPerSecond); }
+
+    /// ENet has one clock for the whole process, so it is set before every call that reads it.
+    ENetHost* hostOnOurClock() const {
+        enet_time_set(now());
+        return host;
+    }
+
+    static enet_uint32 farewellOf(const ENetPeer& peer) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECT_LATER) return peer.eventData;
+        return static_cast<enet_uint32>(CloseReason::left);
+    }
+
+    ConnectionId idOf(const ENetPeer* peer) const {
+        const auto found = std::ranges::find(links, peer, [](const auto& entry) { return entry.second.peer; });
+        return found == links.end() ? noConnection : found->first;
+    }
+
+    TransportEvent opened(const ENetEvent& event) {
+        // The throttle would answer a slow frame by shrinking the send window.
+        event.peer->packetThrottleDeceleration = 0;
+        links[++lastId] = {event.peer, now()};
+        return {.kind = TransportEvent::Kind::opened, .connection = lastId, .version = event.data};
+    }
+
+    TransportEvent closed(ConnectionId id, CloseReason reason) {
+        links.erase(id);
+        return {.kind = TransportEvent::Kind::closed, .connection = id, .reason = reason};
+    }
+
+    std::optional<TransportEvent> translate(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) return opened(event);
+        const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+        const ConnectionId id = idOf(event.peer);
+        if (id == noConnection) return std::nullopt;
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) return closed(id, CloseReason{event.data});
+        return TransportEvent{.kind = TransportEvent::Kind::packet,
+                              .connection = id,
+                              .packet = {packet->data, packet->data + packet->dataLength}};
+    }
+
+    /// ENet's own time-out waits for a doubling resend timer, and so may take twice as long as it is set to.
+    std::optional<TransportEvent> dropSilentLink() {
+        for (const auto& [id, link] : links) {
+            if (now() <= std::max(link.openedAt, link.peer->lastReceiveTime) + silenceLimitMs) continue;
+            enet_peer_disconnect_now(link.peer, static_cast<enet_uint32>(CloseReason::lost));
+            return closed(id, CloseReason::lost);
+        }
+        return std::nullopt;
+    }
+
+    ENetHost* host;
+    std::map<ConnectionId, Link> links;
+    ConnectionId lastId = hostConnection;
+    double seconds = 1.0; ///< ENet takes a time of 0 for "never".
+};
+
+std::unique_ptr<Transport> Transport::listen(std::uint16_t port, int maxConnections) {
+    const ENetAddress address{ENET_HOST_ANY, port};
+    const std::size_t slots = static_cast<std::size_t>(std::max(maxConnections, 0)) + spareSlots;
+    ENetHost* host = enet_host_create(&address, slots, channelCount, 0, 0);
+    return std::unique_ptr<Transport>(host ? new Transport(std::make_unique<State>(host)) : nullptr);
+}
+
+std::unique_ptr<Transport> Transport::connect(const Endpoint& server, std::uint32_t version) {
+    ENetHost* host = enet_host_create(nullptr, 1, channelCount, 0, 0);
+    if (!host) return nullptr;
+    const ENetAddress address{server.address.bits, server.port};
+    enet_host_connect(host, &address, channelCount, version);
+    return std::unique_ptr<Transport>(new Transport(std::make_unique<State>(host)));
+}
+
+Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Transport::~Transport() = default;
+
+std::uint16_t Transport::port() const {
+    return state_->host->address.port;
+}
+
+void Transport::advance(float dt) {
+    state_->seconds += dt;
+}
+
+std::optional<TransportEvent> Transport::poll() {
+    ENetEvent event{};
+    while (enet_host_service(state_->hostOnOurClock(), &event, 0) > 0) {
+        if (auto translated = state_->translate(event)) return translated;
+    }
+    return state_->dropSilentLink();
+}
+
+void Transport::send(ConnectionId to, ByteView bytes) {
+    const auto link = state_->links.find(to);
+    if (link == state_->links.end()) return;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(link->second.peer, 0, packet) != 0) enet_packet_destroy(packet);
+}
+
+void Transport::flush() {
+    enet_host_flush(state_->hostOnOurClock());
+}
+
+void Transport::sendDatagram(const Endpoint& to, ByteView bytes) {
+    const ENetAddress address{to.address.bits, to.port};
+    const ENetBuffer buffer{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
+    enet_socket_send(state_->host->socket, &address, &buffer, 1);
+}
+
+void Transport::close(ConnectionId connection, CloseReason reason) {
+    const auto link = state_->links.extract(connection);
+    if (link) enet_peer_disconnect_later(link.mapped().peer, static_cast<enet_uint32>(reason));
+}
+
+void Transport::closeAll(CloseReason reason) {
+    state_->links.clear();
+    state_->hostOnOurClock();
+    for (ENetPeer& peer : state_->peers()) enet_peer_disconnect_later(&peer, static_cast<enet_uint32>(reason));
+    flush();
+}
+
+bool Transport::idle() const {
+    return std::ranges::all_of(state_->peers(),
+                               [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
+}
+
+} // namespace tf

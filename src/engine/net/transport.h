@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/net/bytes.h"
+#include "engine/net/connection.h"
+#include "engine/net/endpoint.h"
+
+#include <memory>
+#include <optional>
+
+namespace tf {
+
+constexpr std::size_t maxPacketBytes = 64 * 1024;
+
+struct TransportEvent {
+    enum class Kind { opened, packet, closed };
+
+    Kind kind;
+    ConnectionId connection;
+    std::uint32_t version = 0; ///< Opened: what the caller said it speaks.
+    Bytes packet;
+    CloseReason reason = CloseReason::lost;
+};
+
+/// Reliable, ordered packets over one UDP socket. Resending and time-outs follow the clock given to
+/// `advance`, not the wall's, so a game behaves the same at any speed.
+class Transport final {
+public:
+    /// Null when the port is taken. Port 0 picks a free one.
+    static std::unique_ptr<Transport> listen(std::uint16_t port, int maxConnections);
+    /// Null when there is no socket to be had.
+    static std::unique_ptr<Transport> connect(const Endpoint& server, std::uint32_t version);
+    ~Transport();
+
+    std::uint16_t port() const;
+    void advance(float dt);
+    std::optional<TransportEvent> poll();
+
+    /// Queues a packet until `flush`.
+    void send(ConnectionId to, ByteView packet);
+    void flush();
+    /// Sends a bare datagram from this transport's port.
+    void sendDatagram(const Endpoint& to, ByteView bytes);
+
+    /// Says goodbye after what is already queued. The connection gives no further events.
+    void close(ConnectionId connection, CloseReason reason);
+    void closeAll(CloseReason reason);
+    /// Whether nobody is left, goodbyes included.
+    bool idle() const;
+
+private:
+    struct State;
+    explicit Transport(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+} // namespace tf
