@@ -31,4 +31,12 @@ WireId wireIdOf(std::string_view className, std::string_view methodName) {
     return static_cast<WireId>(hash ^ hash >> std::numeric_limits<WireId>::digits);
 }
 
+ByteWriter callBody(NetId object, WireId method, ByteView arguments) {
+    ByteWriter body;
+    body.varint(object);
+    body.word(method);
+    body.append(arguments);
+    return body;
+}
+
 } // namespace tf

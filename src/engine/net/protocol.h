@@ -28,8 +28,15 @@ struct Message {
 void writeMessage(ByteWriter& packet, const Message& message);
 Message readMessage(ByteReader& packet);
 
+/// Names an object on the wire. The server counts from 1 and never reuses a number.
+using NetId = std::uint32_t;
+constexpr NetId notNetworked = 0;
+
 /// Names a command or a call on the wire.
 using WireId = std::uint16_t;
 WireId wireIdOf(std::string_view className, std::string_view methodName);
+
+/// The body of a call or a command.
+ByteWriter callBody(NetId object, WireId method, ByteView arguments);
 
 } // namespace tf
