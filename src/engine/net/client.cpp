@@ -85,13 +85,13 @@ void Client::welcome(MessageReader& in) {
 std::string Client::readSceneName(MessageReader& in) const {
     std::string name = in.text();
     in.expectEnd();
-    if (!game_.hasScene(name)) throw MalformedMessage("unknown scene");
+    if (!game_.scene().defines(name)) throw MalformedMessage("unknown scene");
     return name;
 }
 
 void Client::follow(const std::string& sceneName) {
     loadingScene_ = true;
-    game_.loadScene(sceneName);
+    game_.scene().load(sceneName);
 }
 
 void Client::sceneLoaded() {
@@ -102,7 +102,7 @@ void Client::sceneLoaded() {
 
 void Client::listSceneObjects() {
     unclaimedSceneObjects_.clear();
-    for (const auto& identity : game_.scene().findAll<NetworkIdentity>()) {
+    for (const auto& identity : game_.scene().all<NetworkIdentity>()) {
         if (!identity->partOfScene() || identity->netId() != notNetworked) continue;
         unclaimedSceneObjects_[identity->object().name()] = identity->object();
     }
@@ -130,9 +130,9 @@ GameObject& Client::claimSceneObject(const std::string& name) {
 }
 
 GameObject& Client::instantiate(const std::string& templateId, const Vec3& position, const Quat& rotation) {
-    const Template* source = game_.templates().find(templateId);
+    const Template source = game_.templates().find(templateId);
     if (!source) throw MalformedMessage("unknown template");
-    GameObject& object = game_.scene().instantiate(*source, position, rotation);
+    GameObject& object = game_.scene().instantiate(source, position, rotation);
     if (object.get<NetworkIdentity>()) return object;
     object.setActive(false);
     object.destroy();

@@ -4,6 +4,7 @@
 #include "engine/net/network_objects.h"
 #include "engine/scene/game_object.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tf {

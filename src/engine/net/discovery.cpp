@@ -1,9 +1,8 @@
 #include "engine/net/discovery.h"
 
-#include "engine/game.h"
 #include "engine/net/discovery_format.h"
 #include "engine/net/network.h"
-#include "engine/prefs/settings.h"
+#include "engine/services/settings.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ std::vector<IpAddress> broadcastTargets(const std::string& setting) {
 
 void DiscoveryResponder::update(float dt) {
     if (!network().serverRunning()) return socket_.reset();
-    if (!socket_) socket_.emplace(game().settings().discoveryPort);
+    if (!socket_) socket_.emplace(settings().discoveryPort);
     answerBudget_ = std::min(answerBudget_ + answersPerSecond * dt, answersPerSecond);
     drain(*socket_, [&](const Datagram& request) { answer(request); });
 }
@@ -69,7 +68,7 @@ void DiscoveryClient::startSearch() {
 }
 
 void DiscoveryClient::beginCycle() {
-    targets_ = broadcastTargets(game().settings().broadcastAddress);
+    targets_ = broadcastTargets(settings().broadcastAddress);
     cycleSeconds_ = 0.0f;
     requestsSent_ = 0;
     ResetList();
@@ -92,7 +91,7 @@ void DiscoveryClient::sendDueRequests() {
     for (; requestsSent_ < due; ++requestsSent_) {
         if (network().active()) continue;
         const Bytes request = encodeDiscovery(DiscoveryKind::request, requestText);
-        for (const IpAddress target : targets_) socket_->send({target, game().settings().discoveryPort}, request);
+        for (const IpAddress target : targets_) socket_->send({target, settings().discoveryPort}, request);
     }
 }
 

@@ -1,26 +1,27 @@
 #include "engine/net/lobby.h"
 
-#include "engine/game.h"
 #include "engine/net/network.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 namespace tf {
 
-void LobbyManager::onCreate() {
-    network().playerJoined.connect(this, &LobbyManager::givePlayer);
-    network().sceneShared.connect(this, &LobbyManager::sceneLoaded);
-    network().stopped.connect(this, &LobbyManager::returnToLobby);
+void LobbyManager::awake() {
+    network().playerJoined.connect(*this, &LobbyManager::givePlayer);
+    network().sceneShared.connect(*this, &LobbyManager::sceneLoaded);
+    network().stopped.connect(*this, &LobbyManager::returnToLobby);
 }
 
 void LobbyManager::update(float) {
     if (!network().serverRunning() || network().matchRunning || !everyoneReady()) return;
-    game().loadScene(playScene);
+    scene().load(playScene);
 }
 
 bool LobbyManager::everyoneReady() const {
     const auto isReady = [](const Ref<LobbyPlayer>& player) { return player->isServer() && player->ready; };
-    return std::ranges::count_if(scene().findAll<LobbyPlayer>(), isReady) >= network().connectionCount();
+    return std::ranges::count_if(scene().all<LobbyPlayer>(), isReady) >= network().connectionCount();
 }
 
 void LobbyManager::sceneLoaded() {
@@ -34,7 +35,7 @@ void LobbyManager::givePlayer(ConnectionId connection) {
 
 /// A lobby that is already showing stays as it is, with whatever the player has typed into it.
 void LobbyManager::returnToLobby() {
-    if (scene().name() != lobbyScene) game().loadScene(lobbyScene);
+    if (scene().name() != lobbyScene || scene().loadPending()) scene().load(lobbyScene);
 }
 
 } // namespace tf

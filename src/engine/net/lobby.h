@@ -27,7 +27,7 @@ public:
     std::string playScene = "Main";
 
 private:
-    void onCreate() override;
+    void awake() override;
     void update(float dt) override;
 
     bool everyoneReady() const;

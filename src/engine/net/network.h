@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/scene/signal.h"
 #include "engine/net/connection.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/network_objects.h"

@@ -1,6 +1,5 @@
 #include "engine/net/network_behaviour.h"
 
-#include "engine/core/log.h"
 #include "engine/net/client.h"
 #include "engine/net/network.h"
 #include "engine/net/network_identity.h"
@@ -50,7 +49,7 @@ void NetworkBehaviour::readFields(MessageReader& in) {
     forEachField(fields_, bits, [&](SyncField& field) {
         if (field.read(in)) changed.push_back(&field);
     });
-    for (SyncField* field : changed) guarded([&] { field->changed.emit(); });
+    for (SyncField* field : changed) field->changed.emit();
 }
 
 SyncField::SyncField(NetworkBehaviour* behaviour)

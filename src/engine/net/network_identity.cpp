@@ -4,18 +4,23 @@
 #include "engine/net/network_behaviour.h"
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+
 namespace tf {
 
 bool NetworkIdentity::partOfScene() const {
     return object().templateId().empty();
 }
 
-void NetworkIdentity::onDestroy() {
+void NetworkIdentity::destroyed() {
     if (netId_ != notNetworked) network().forget(*this);
 }
 
 void NetworkIdentity::attach(NetId id, bool onServer) {
-    behaviours_ = object().getAll<NetworkBehaviour>();
+    behaviours_.clear();
+    for (const auto& component : object().components()) {
+        if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component.get())) behaviours_.emplace_back(behaviour);
+    }
     calls_.clear();
     for (const auto& behaviour : behaviours_) {
         for (RemoteCall* call : behaviour->calls_) declare(*behaviour, *call);

@@ -39,7 +39,7 @@ private:
         const RemoteCall* call;
     };
 
-    void onDestroy() override;
+    void destroyed() override;
 
     /// Throws if two of the object's messages have the same wire id.
     void attach(NetId id, bool onServer);

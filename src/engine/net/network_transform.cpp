@@ -1,7 +1,8 @@
 #include "engine/net/network_transform.h"
 
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
+
+#include <algorithm>
 
 namespace tf {
 namespace {
@@ -17,7 +18,7 @@ bool sameRotation(const Quat& a, const Quat& b) {
 
 } // namespace
 
-void NetworkTransform::firstFrame() {
+void NetworkTransform::start() {
     if (position_.progress >= 1.0f) position_.to = object().position();
 }
 
@@ -30,7 +31,7 @@ void NetworkTransform::update(float dt) {
 
 std::vector<Quat> NetworkTransform::currentRotations() const {
     std::vector<Quat> turns;
-    for (const auto& part : rotations) turns.push_back(part ? part->rotation() : Quat(1, 0, 0, 0));
+    for (const auto& part : rotations) turns.push_back(part ? part->rotation() : noRotation);
     return turns;
 }
 
@@ -63,10 +64,6 @@ void NetworkTransform::glide(float dt) {
     }
     position_.progress = std::min(position_.progress + dt * sendRate, 1.0f);
     object().setPosition(glm::mix(position_.from, position_.to, position_.progress));
-
-    // What the copy runs into on the way should feel its speed.
-    const Vec3 velocity = position_.progress < 1.0f ? (position_.to - position_.from) * sendRate : Vec3(0.0f);
-    if (const auto body = object().get<RigidBody>()) body->setVelocity(velocity);
 }
 
 void NetworkTransform::turn(float dt) {

@@ -17,7 +17,7 @@ public:
     std::vector<Ref<GameObject>> rotations;
 
 private:
-    void firstFrame() override;
+    void start() override;
     void update(float dt) override;
 
     bool leads() const { return hasAuthority() || (isServer() && owner() == noConnection); }

@@ -24,7 +24,7 @@ void Server::receive() {
 }
 
 void Server::adoptSceneObjects() {
-    for (const auto& identity : game_.scene().findAll<NetworkIdentity>()) {
+    for (const auto& identity : game_.scene().all<NetworkIdentity>()) {
         if (identity->partOfScene() && !identity->isServer()) publisher_.spawn(*identity, noConnection);
     }
 }

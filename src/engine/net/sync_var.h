@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/signal.h"
+#include "engine/scene/signal.h"
 #include "engine/net/codec.h"
 
 namespace tf {

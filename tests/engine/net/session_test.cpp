@@ -1,0 +1,166 @@
+#include "engine/net/lobby.h"
+#include "engine/net/network.h"
+#include "engine/net/network_error_handler.h"
+#include "engine/net/transport.h"
+#include "support/net_playground.h"
+
+#include <gmock/gmock.h>
+
+namespace tf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Everything that a player would be told.
+class Complaints final : public NetworkErrorHandler {
+public:
+    std::vector<std::string> texts;
+
+    void ErrorSend(const std::string& text) override { texts.push_back(text); }
+
+private:
+    void awake() override {
+        object().keepAcrossLoads();
+        network().errorHandler = this;
+        network().clientError.connect(*this, &Complaints::ErrorSend);
+        network().serverError.connect(*this, [this](const std::string& text, ConnectionId) { ErrorSend(text); });
+    }
+};
+
+Network& net(TestGame& game) {
+    return game.game().network();
+}
+
+std::vector<std::string>& complaints(TestGame& game) {
+    return game.scene().first<Complaints>()->texts;
+}
+
+class Session : public testing::Test {
+protected:
+    /// Whether the client is out of its session within the time, and has been told that.
+    void expectRefusal(TestGame& client, CloseReason reason, float seconds = 0.5f) {
+        EXPECT_TRUE(party.runUntil([&] { return !net(client).active(); }, seconds));
+        EXPECT_THAT(std::exchange(complaints(client), {}), ElementsAre(describe(reason)));
+    }
+
+    Party party{2, TestGame::Content::none, [](TestGame& game) {
+                    installPlayground(game);
+                    game.scene().create("Complaints").add<Complaints>();
+                }};
+    TestGame& host = party.host();
+};
+
+TEST_F(Session, TheLobbySwitchesWhenAllAreReadyAndComesBackOnTheSamePort) {
+    ASSERT_TRUE(party.connect());
+    const auto getReady = [](TestGame& game) {
+        for (const auto& player : game.scene().all<LobbyPlayer>()) {
+            if (player->hasAuthority()) player->CmdChangeReadyState(true);
+        }
+    };
+    getReady(host);
+    getReady(party.client(0));
+    party.run(1);
+    EXPECT_EQ(host.scene().name(), "Lobby");
+    EXPECT_EQ(party.client(1).scene().all<LobbyPlayer>().size(), 3u);
+
+    getReady(party.client(1));
+    ASSERT_TRUE(party.runUntil([&] { return host.scene().name() == "Main"; }));
+    host.scene().find("Board")->get<Probe>()->number = 8;
+    party.step(3);
+    for (TestGame& game : party.games()) {
+        const auto probes = game.scene().all<Probe>();
+        ASSERT_EQ(probes.size(), 4u);
+        EXPECT_THAT(probes[0]->diary, ElementsAre("start 8")) << "the scene's object starts with its state";
+        EXPECT_EQ(std::ranges::count_if(probes, [](const auto& probe) { return probe->hasAuthority(); }), 1);
+        EXPECT_THAT(game.scene().all<LobbyPlayer>(), IsEmpty());
+    }
+
+    net(party.client(0)).stop();
+    party.step(4);
+    EXPECT_EQ(party.client(0).scene().name(), "Lobby");
+    EXPECT_EQ(party.client(1).scene().all<Probe>().size(), 3u) << "the leaver's player goes";
+    EXPECT_THAT(complaints(host), IsEmpty());
+    party.join(party.client(0));
+    expectRefusal(party.client(0), CloseReason::matchRunning);
+
+    net(host).stop();
+    expectRefusal(party.client(1), CloseReason::hostStopped);
+    ASSERT_TRUE(net(host).startHost());
+    net(party.client(1)).startClient();
+    EXPECT_TRUE(party.runUntil([&] { return party.client(1).scene().all<LobbyPlayer>().size() == 2; }));
+}
+
+TEST_F(Session, EveryFailureToStartHasItsReason) {
+    net(host).port = 0;
+    net(host).maxConnections = 2;
+    ASSERT_TRUE(net(host).startHost());
+    TestGame& late = party.client(1);
+
+    net(late).port = net(host).port;
+    EXPECT_FALSE(net(late).startHost());
+    EXPECT_THAT(std::exchange(complaints(late), {}), ElementsAre(HasSubstr("is in use")));
+
+    party.join(party.client(0));
+    party.run(0.2f);
+    party.join(late);
+    expectRefusal(late, CloseReason::serverFull);
+
+    const UdpSocket deaf;
+    net(late).port = deaf.port();
+    net(late).startClient();
+    expectRefusal(late, CloseReason::noAnswer, 5);
+
+    net(late).address = "no such host!";
+    net(late).startClient();
+    expectRefusal(late, CloseReason::unknownHost);
+    EXPECT_EQ(net(host).connectionCount(), 2);
+}
+
+TEST_F(Session, AnotherVersionIsTurnedAway) {
+    ASSERT_TRUE(party.connect());
+    const auto stranger = Transport::connect({IpAddress::loopback(), net(host).port}, protocolVersion + 1);
+    std::optional<TransportEvent> event;
+    ASSERT_TRUE(party.runUntil([&] {
+        event = stranger->poll();
+        return event && event->kind == TransportEvent::Kind::closed;
+    }));
+    EXPECT_EQ(event->reason, CloseReason::otherVersion);
+}
+
+TEST_F(Session, SilenceIsNoticedOnBothSidesWithinSixSeconds) {
+    ASSERT_TRUE(party.connect(true));
+    party.run(20);
+    ASSERT_EQ(net(host).connectionCount(), 3) << "an idle line stays up";
+
+    party.relays().front().loss = 1;
+    party.run(4);
+    expectRefusal(party.client(0), CloseReason::lost, 2);
+    party.run(0.5f);
+    EXPECT_EQ(party.client(1).scene().all<LobbyPlayer>().size(), 2u);
+    EXPECT_THAT(complaints(host), ElementsAre(HasSubstr("lost")));
+}
+
+TEST_F(Session, ABadLineLosesNothingNotEvenTheHostsLastWords) {
+    ASSERT_TRUE(party.connect(true));
+    Probe& thing = spawnThing(host);
+    party.step(3);
+    std::vector<int> heard;
+    Probe& copy = *party.client(0).scene().first<Probe>();
+    copy.number.changed.connect(copy, [&] { heard.push_back(copy.number); });
+    party.relays().front().delay = 0.05f;
+    party.relays().front().loss = 0.1f;
+
+    std::vector<int> said;
+    for (int value = 1; value <= 600; ++value) {
+        party.step();
+        thing.number = said.emplace_back(value);
+    }
+    net(host).stop();
+    party.run(2);
+    EXPECT_EQ(heard, said);
+}
+
+} // namespace
+} // namespace tf
