@@ -1,10 +1,12 @@
 #include "engine/game.h"
 
+#include "engine/net/network.h"
 #include "engine/ui/ui.h"
 
 namespace tf {
 
 Game::Game(GameSetup setup) : setup_(std::move(setup)), random_(setup_.seed), scene_(*this, clock_) {
+    network_ = std::make_unique<Network>(*this);
     ui_ = std::make_unique<Ui>(*this);
     display_.overlay = [this](Painter& painter) { ui_->draw(painter); };
 }
@@ -16,6 +18,7 @@ Game::~Game() {
 
 void Game::frame(float seconds, const std::function<void()>& draw) {
     clock_.beginFrame(seconds);
+    network_->receive(clock_.frameTime());
     input_.beginFrame();
     ui_->handleInput();
     scene_.startNewcomers();
@@ -25,8 +28,9 @@ void Game::frame(float seconds, const std::function<void()>& draw) {
     scene_.lateUpdate(clock_.frameTime());
     if (draw) draw();
     scene_.routines().resumeAtEndOfFrame();
+    network_->send();
     scene_.destroyDoomed();
-    scene_.loadRequested();
+    if (scene_.loadRequested()) network_->sceneLoaded();
 }
 
 void Game::stepPhysics() {

@@ -48,6 +48,7 @@ public:
     TemplateLibrary& templates() { return templates_; }
     Scene& scene() { return scene_; }
     Ui& ui() { return *ui_; }
+    Network& network() { return *network_; }
 
 private:
     void stepPhysics();
@@ -63,6 +64,7 @@ private:
     TemplateLibrary templates_;
     Scene scene_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Network> network_;
     bool quitting_ = false;
 };
 

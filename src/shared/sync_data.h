@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/input/key.h"
+#include "shared/server_ui_object.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct SyncData {
     int kills = 0;
     bool failed = false;
     std::string serverName;
+    std::vector<ServerUIObject> servers; ///< Found on the local network, in order of arrival.
 
     // Settings. The volumes run from 0 to 100.
     float volume = 1.0f;

@@ -36,7 +36,8 @@ void Probe::set(int value, const std::string& text) {
     RpcTell();
 }
 
-void Probe::everything(float real, bool flag, Vec2 flat, Vec3 point, Quat turn, Color color, Ref<GameObject> other) {
+void Probe::everything(float real, bool flag, Vec2 flat, Vec3 point, Quat turn, Color color,
+                       Ref<GameObject> other) {
     received = {real, flag, flat, point, turn, color, other};
     note("everything");
 }

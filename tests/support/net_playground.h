@@ -16,7 +16,8 @@ public:
     /// Sets the number and the label, then sends RpcTell.
     Command<int, std::string> CmdSet{this, "CmdSet", &Probe::set};
     Command<> CmdHostOnly{this, "CmdHostOnly", &Probe::hostOnly, Sender::host};
-    Command<float, bool, Vec2, Vec3, Quat, Color, Ref<GameObject>> CmdEverything{this, "CmdEverything", &Probe::everything};
+    Command<float, bool, Vec2, Vec3, Quat, Color, Ref<GameObject>> CmdEverything{this, "CmdEverything",
+                                                                                 &Probe::everything};
     Rpc<> RpcTell{this, "RpcTell", &Probe::tell};
 
     std::vector<std::string> diary;
@@ -29,7 +30,8 @@ private:
 
     void set(int value, const std::string& text);
     void hostOnly() { note("hostOnly"); }
-    void everything(float real, bool flag, Vec2 flat, Vec3 point, Quat turn, Color color, Ref<GameObject> other);
+    void everything(float real, bool flag, Vec2 flat, Vec3 point, Quat turn, Color color,
+                    Ref<GameObject> other);
     void tell() { note("told"); }
     /// The event, followed by the number as it is then.
     void note(const std::string& event) { diary.push_back(event + " " + std::to_string(number)); }

@@ -34,7 +34,8 @@ public:
     /// Calls the running host, and does not wait.
     void join(TestGame& guest, bool relayed = false);
     std::list<UdpRelay>& relays() { return relays_; }
-    /// Takes a connected party into the match that the host's SyncData describes; false if it did not get there.
+    /// Takes a connected party into the match that the host's SyncData describes; false if it did not get
+    /// there.
     bool startMatch();
 
     void step(int frames = 1);

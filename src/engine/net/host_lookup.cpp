@@ -34,7 +34,9 @@ HostLookup::HostLookup(const std::string& name) {
         return;
     }
     // The resolver cannot be interrupted, so its thread owns all it uses and is left to finish alone.
-    std::thread([name, answer = std::move(promise)]() mutable { answer.set_value(askResolver(name)); }).detach();
+    std::thread([name, answer = std::move(promise)]() mutable {
+        answer.set_value(askResolver(name));
+    }).detach();
 }
 
 bool HostLookup::done() const {

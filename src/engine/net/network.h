@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/signal.h"
 #include "engine/net/connection.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/network_objects.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/signal.h"
 
 #include <memory>
 

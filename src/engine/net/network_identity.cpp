@@ -19,7 +19,8 @@ void NetworkIdentity::destroyed() {
 void NetworkIdentity::attach(NetId id, bool onServer) {
     behaviours_.clear();
     for (const auto& component : object().components()) {
-        if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component.get())) behaviours_.emplace_back(behaviour);
+        if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component.get()))
+            behaviours_.emplace_back(behaviour);
     }
     calls_.clear();
     for (const auto& behaviour : behaviours_) {
@@ -33,7 +34,8 @@ void NetworkIdentity::attach(NetId id, bool onServer) {
 void NetworkIdentity::declare(NetworkBehaviour& behaviour, RemoteCall& call) {
     call.wireId_ = wireIdOf(behaviour.typeName(), call.name());
     if (std::ranges::count(calls_, call.wireId(), &DeclaredCall::id) > 0) {
-        throw std::logic_error("the wire id of " + std::string(call.name()) + " is taken on " + object().name());
+        throw std::logic_error("the wire id of " + std::string(call.name()) + " is taken on " +
+                               object().name());
     }
     calls_.push_back({call.wireId(), behaviour, &call});
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 #include <algorithm>
 
 namespace tf {
@@ -70,7 +72,8 @@ void NetworkTransform::turn(float dt) {
     if (turns_.progress >= 1.0f) return;
     turns_.progress = std::min(turns_.progress + dt * sendRate, 1.0f);
     for (std::size_t i = 0; i < rotations.size(); ++i) {
-        if (rotations[i]) rotations[i]->setRotation(glm::slerp(turns_.from[i], turns_.to[i], turns_.progress));
+        if (rotations[i])
+            rotations[i]->setRotation(glm::slerp(turns_.from[i], turns_.to[i], turns_.progress));
     }
 }
 

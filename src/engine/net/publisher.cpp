@@ -93,8 +93,9 @@ void Publisher::catchUp() {
 
     for (const NetId id : std::exchange(changed_, {})) {
         NetworkIdentity& identity = *objects_.find(id);
-        identity.writeFields(NetworkIdentity::Fields::changed,
-                             [&](ByteView body) { tellAll({MessageKind::fields, body}); });
+        identity.writeFields(NetworkIdentity::Fields::changed, [&](ByteView body) {
+            tellAll({MessageKind::fields, body});
+        });
         identity.forgetChanges();
     }
 }
@@ -106,8 +107,9 @@ void Publisher::introduce(const std::vector<NetworkIdentity*>& identities, Conne
         outbox.add({MessageKind::spawn, spawnBody(*identity).view()});
     }
     for (const NetworkIdentity* identity : identities) {
-        identity->writeFields(NetworkIdentity::Fields::all,
-                              [&](ByteView body) { outbox.add({MessageKind::fields, body}); });
+        identity->writeFields(NetworkIdentity::Fields::all, [&](ByteView body) {
+            outbox.add({MessageKind::fields, body});
+        });
     }
     for (const NetworkIdentity* identity : identities) {
         if (identity->owner() == client) tellAuthority(client, identity->netId(), true);

@@ -32,7 +32,7 @@ public:
 
 protected:
     RemoteCall(NetworkBehaviour* behaviour, std::string_view name, Sender sender);
-    ~RemoteCall() = default;
+    virtual ~RemoteCall() = default;
 
     /// Sends the message wherever it has to go. True if the handler is to run on this peer as well.
     bool route(ByteView arguments) const;
@@ -61,7 +61,6 @@ protected:
     template <class Behaviour, class Method>
     TypedRemoteCall(Behaviour* behaviour, std::string_view name, Method method, Sender sender)
         : RemoteCall(behaviour, name, sender), handler_(std::bind_front(method, behaviour)) {}
-    virtual ~TypedRemoteCall() = default;
 
 private:
     void receive(MessageReader& in) const final {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/signal.h"
 #include "engine/net/codec.h"
+#include "engine/scene/signal.h"
 
 namespace tf {
 
@@ -24,7 +24,7 @@ public:
 
 protected:
     explicit SyncField(NetworkBehaviour* behaviour);
-    ~SyncField() = default;
+    virtual ~SyncField() = default;
 
     void markDirty();
 
@@ -39,7 +39,6 @@ class SyncVar : public SyncField {
 public:
     explicit SyncVar(NetworkBehaviour* behaviour, T initial = {})
         : SyncField(behaviour), value_(std::move(initial)) {}
-    virtual ~SyncVar() = default;
 
     SyncVar& operator=(T value) {
         if (take(std::move(value))) markDirty();

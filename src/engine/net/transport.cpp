@@ -48,7 +48,8 @@ struct Transport::State {
     }
 
     ConnectionId idOf(const ENetPeer* peer) const {
-        const auto found = std::ranges::find(links, peer, [](const auto& entry) { return entry.second.peer; });
+        const auto found =
+            std::ranges::find(links, peer, [](const auto& entry) { return entry.second.peer; });
         return found == links.end() ? noConnection : found->first;
     }
 
@@ -151,13 +152,14 @@ void Transport::close(ConnectionId connection, CloseReason reason) {
 void Transport::closeAll(CloseReason reason) {
     state_->links.clear();
     state_->hostOnOurClock();
-    for (ENetPeer& peer : state_->peers()) enet_peer_disconnect_later(&peer, static_cast<enet_uint32>(reason));
+    for (ENetPeer& peer : state_->peers())
+        enet_peer_disconnect_later(&peer, static_cast<enet_uint32>(reason));
     flush();
 }
 
 bool Transport::idle() const {
-    return std::ranges::all_of(state_->peers(),
-                               [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
+    return std::ranges::all_of(
+        state_->peers(), [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
 }
 
 } // namespace tf

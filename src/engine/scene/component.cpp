@@ -75,6 +75,9 @@ Random& Component::random() const {
 Display& Component::display() const {
     return game().display();
 }
+Network& Component::network() const {
+    return game().network();
+}
 Input& Component::input() const {
     return game().input();
 }

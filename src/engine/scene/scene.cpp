@@ -169,11 +169,14 @@ void Scene::clear() {
     destroyRoots(true);
 }
 
-void Scene::loadRequested() {
-    if (!requested_) return;
+bool Scene::loadRequested() {
+    if (!requested_) return false;
     const std::string name = *std::exchange(requested_, std::nullopt);
     const auto builder = builders_.find(name);
-    if (builder == builders_.end()) return log::error("There is no scene \"{}\"", name);
+    if (builder == builders_.end()) {
+        log::error("There is no scene \"{}\"", name);
+        return false;
+    }
 
     destroyRoots(false);
     name_ = name;
@@ -181,6 +184,7 @@ void Scene::loadRequested() {
     builder->second(*this);
     for (GameObject* root : std::vector(*std::exchange(rootsBeingBuilt_, std::nullopt))) finish(*root);
     loaded.emit();
+    return true;
 }
 
 } // namespace tf

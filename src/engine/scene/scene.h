@@ -24,6 +24,7 @@ public:
     void define(std::string name, Builder build) {
         builders_.insert_or_assign(std::move(name), std::move(build));
     }
+    bool defines(std::string_view name) const { return builders_.contains(name); }
     /// Replaces all but the kept objects at the end of the frame. The last request of a frame wins.
     void load(std::string_view name) { requested_ = name; }
     bool loadPending() const { return requested_.has_value(); }
@@ -71,7 +72,8 @@ public:
     void lateUpdate(float dt) { runPhase(Component::Phase::lateUpdate, &Component::lateUpdate, dt); }
     RoutineScheduler& routines() { return routines_; }
     void destroyDoomed();
-    void loadRequested();
+    /// True if a scene was loaded.
+    bool loadRequested();
     /// Destroys everything, the kept objects too.
     void clear();
 

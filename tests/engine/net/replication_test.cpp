@@ -18,7 +18,9 @@ class Replication : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(party.connect()); }
 
-    Probe& copy(int client, std::size_t index = 0) { return *party.client(client).scene().all<Probe>().at(index); }
+    Probe& copy(int client, std::size_t index = 0) {
+        return *party.client(client).scene().all<Probe>().at(index);
+    }
 
     Party party{2, TestGame::Content::none, installPlayground};
 };
@@ -114,7 +116,8 @@ TEST_F(Replication, AClientMayWriteAFieldOrDestroyItsCopy) {
 }
 
 TEST_F(Replication, AnOfflineObjectIsHarmless) {
-    Probe& offline = *party.host().scene().instantiate(party.host().game().templates().find("Thing")).get<Probe>();
+    Probe& offline =
+        *party.host().scene().instantiate(party.host().game().templates().find("Thing")).get<Probe>();
     offline.CmdSet(1, "");
     offline.RpcTell();
     offline.number = 5;

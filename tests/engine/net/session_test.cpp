@@ -25,7 +25,8 @@ private:
         object().keepAcrossLoads();
         network().errorHandler = this;
         network().clientError.connect(*this, &Complaints::ErrorSend);
-        network().serverError.connect(*this, [this](const std::string& text, ConnectionId) { ErrorSend(text); });
+        network().serverError.connect(*this,
+                                      [this](const std::string& text, ConnectionId) { ErrorSend(text); });
     }
 };
 
