@@ -1,0 +1,17 @@
+#include "engine/physics/hinge_joint.h"
+
+#include "engine/physics/bullet/world.h"
+
+namespace tf {
+
+float HingeJoint::gap() const {
+    return glm::distance(object().pose().apply(anchor_), connectedPose().apply(connectedAnchor()));
+}
+
+void HingeJoint::awake() { connectedFrame_ = (object().pose() * Pose{anchor_}).relativeTo(connectedPose()); }
+
+void HingeJoint::switchedOn() { physics().world().addJoint(*this); }
+
+void HingeJoint::switchedOff() { physics().world().removeJoint(*this); }
+
+} // namespace tf
