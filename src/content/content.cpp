@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/collision_layers.h"
 #include "content/scenes/scenes.h"
 #include "engine/game.h"
 #include "shared/names.h"
@@ -9,6 +10,7 @@ namespace tf {
 
 void installContent(Game& game) {
     game.shared().provide<SyncData>();
+    setUpCollisionLayers(game.physics());
 
     game.scene().define(std::string(scenes::lobby), buildLobbyScene);
     game.scene().define(std::string(scenes::main), buildMainScene);

@@ -1,11 +1,14 @@
 #include "engine/game.h"
 
 #include "engine/net/network.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
 
 namespace tf {
 
-Game::Game(GameSetup setup) : setup_(std::move(setup)), random_(setup_.seed), scene_(*this, clock_) {
+Game::Game(GameSetup setup)
+    : setup_(std::move(setup)), random_(setup_.seed), physics_(std::make_unique<Physics>()),
+      scene_(*this, clock_) {
     network_ = std::make_unique<Network>(*this);
     ui_ = std::make_unique<Ui>(*this);
     display_.overlay = [this](Painter& painter) { ui_->draw(painter); };
@@ -35,6 +38,7 @@ void Game::frame(float seconds, const std::function<void()>& draw) {
 
 void Game::stepPhysics() {
     scene_.physicsStep(Clock::stepLength);
+    physics_->step(Clock::stepLength);
 }
 
 } // namespace tf

@@ -46,6 +46,7 @@ public:
     Fonts& fonts() { return fonts_; }
     SharedState& shared() { return shared_; }
     TemplateLibrary& templates() { return templates_; }
+    Physics& physics() { return *physics_; }
     Scene& scene() { return scene_; }
     Ui& ui() { return *ui_; }
     Network& network() { return *network_; }
@@ -62,6 +63,7 @@ private:
     Fonts fonts_;
     SharedState shared_;
     TemplateLibrary templates_;
+    std::unique_ptr<Physics> physics_;
     Scene scene_;
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Network> network_;

@@ -48,6 +48,7 @@ inline constexpr std::string_view mainCamera = "MainCamera";
 } // namespace tags
 
 namespace layers {
+inline constexpr int scenery = 0; ///< Whatever has no layer of its own.
 inline constexpr int projectile = 9;
 inline constexpr int heldWeapon = 10;
 inline constexpr int worldWeapon = 11;
@@ -57,6 +58,8 @@ inline constexpr int stuckHook = 14;
 inline constexpr int flyingHook = 15;
 inline constexpr int support = 16; ///< A limb that touches it counts as standing.
 inline constexpr int debris = 17;  ///< Casings and dropped magazines.
+inline constexpr int relayBody = 18;
+inline constexpr int relayPlaceholder = 19;
 inline constexpr int ghost = 20;
 inline constexpr int bodyPart = 24;
 

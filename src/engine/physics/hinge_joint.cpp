@@ -8,10 +8,16 @@ float HingeJoint::gap() const {
     return glm::distance(object().pose().apply(anchor_), connectedPose().apply(connectedAnchor()));
 }
 
-void HingeJoint::awake() { connectedFrame_ = (object().pose() * Pose{anchor_}).relativeTo(connectedPose()); }
+void HingeJoint::awake() {
+    connectedFrame_ = (object().pose() * Pose{anchor_}).relativeTo(connectedPose());
+}
 
-void HingeJoint::switchedOn() { physics().world().addJoint(*this); }
+void HingeJoint::switchedOn() {
+    physics().world().addJoint(*this);
+}
 
-void HingeJoint::switchedOff() { physics().world().removeJoint(*this); }
+void HingeJoint::switchedOff() {
+    physics().world().removeJoint(*this);
+}
 
 } // namespace tf

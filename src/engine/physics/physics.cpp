@@ -19,7 +19,9 @@ std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 centre, float radius, uns
     return collidersInSphere(*world_, centre, radius, layerMask);
 }
 
-void Physics::ignoreLayerPair(int a, int b) { world_->filter().ignoreLayerPair(a, b); }
+void Physics::ignoreLayerPair(int a, int b) {
+    world_->filter().ignoreLayerPair(a, b);
+}
 
 void Physics::step(float dt) {
     for (const ContactEvent& event : world_->step(dt)) {
@@ -35,6 +37,8 @@ void Physics::step(float dt) {
     }
 }
 
-double Physics::librarySeconds() const { return world_->librarySeconds(); }
+double Physics::librarySeconds() const {
+    return world_->librarySeconds();
+}
 
 } // namespace tf

@@ -21,7 +21,8 @@ public:
     Vec3 centreOfMass{};
     /// 1 for each world axis about which it can turn.
     Vec3 turnsAbout = axis::forward;
-    /// If set, a sphere of this radius is swept ahead of the body, so that it cannot pass through thin things.
+    /// If set, a sphere of this radius is swept ahead of the body, so that it cannot pass through thin
+    /// things.
     float sweptRadius = 0.0f;
 
     float mass() const { return mass_; }

@@ -69,6 +69,9 @@ SharedState& Component::sharedState() const {
 const Clock& Component::clock() const {
     return game().clock();
 }
+Physics& Component::physics() const {
+    return game().physics();
+}
 Random& Component::random() const {
     return game().random();
 }

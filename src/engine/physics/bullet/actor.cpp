@@ -22,7 +22,9 @@ bool nearlyEqual(const Pose& a, const Pose& b) {
 }
 
 /// Bullet wants the share of speed that is lost in one second.
-double damping(float drag) { return 1.0 - std::exp(-drag); }
+double damping(float drag) {
+    return 1.0 - std::exp(-drag);
+}
 
 } // namespace
 
@@ -63,7 +65,8 @@ void Actor::remove(Collider& collider) {
 
 bool Actor::hasShifted(const Collider& collider) const {
     const Pose& placement = std::ranges::find(pieces_, &collider, &Piece::collider)->placement;
-    if (&collider.object() == &object_) return !nearlyEqual({.scale = placement.scale}, {.scale = object_.pose().scale});
+    if (&collider.object() == &object_)
+        return !nearlyEqual({.scale = placement.scale}, {.scale = object_.pose().scale});
     return !nearlyEqual(placement, placementOf(collider));
 }
 
@@ -113,12 +116,14 @@ btCollisionShape& Actor::buildShape() {
 
     auto compound = std::make_unique<btCompoundShape>(false);
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-        compound->addChildShape(toBullet(pieces_[i].placement.position, pieces_[i].placement.rotation), shapes_[i].get());
+        compound->addChildShape(toBullet(pieces_[i].placement.position, pieces_[i].placement.rotation),
+                                shapes_[i].get());
     return *shapes_.emplace_back(std::move(compound));
 }
 
 void Actor::applyBodySettings() {
-    btVector3 inertia = btVector3(1.0, 1.0, 1.0) * body_->mass() * (body_->inertia > 0.0f ? body_->inertia : 1.0f);
+    btVector3 inertia =
+        btVector3(1.0, 1.0, 1.0) * body_->mass() * (body_->inertia > 0.0f ? body_->inertia : 1.0f);
     if (body_->inertia <= 0.0f && !pieces_.empty())
         solid_.getCollisionShape()->calculateLocalInertia(body_->mass(), inertia);
     solid_.setMassProps(body_->mass(), inertia);
@@ -150,7 +155,8 @@ void Actor::endStep() {
     const btTransform& now = solid_.getWorldTransform();
     const btVector3 origin = toBullet(-body_->centreOfMass * object_.pose().scale);
     const btQuaternion rotation = now.getRotation();
-    object_.placeSimulated(fromBullet(now * origin), fromBullet(rotation), fromBullet(now * origin - beforeStep_ * origin),
+    object_.placeSimulated(fromBullet(now * origin), fromBullet(rotation),
+                           fromBullet(now * origin - beforeStep_ * origin),
                            fromBullet(rotation * beforeStep_.getRotation().inverse()));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/bullet/world.h"
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 namespace tf {
 namespace {
@@ -32,7 +32,8 @@ void CollisionFilter::ignoreLayerPair(int a, int b) {
 }
 
 bool CollisionFilter::collides(const Collider& a, const Collider& b) const {
-    return !((ignoredByLayer_[a.object().layer()] >> b.object().layer()) & 1u) && !a.ignores(b) && !b.ignores(a);
+    return !((ignoredByLayer_[a.object().layer()] >> b.object().layer()) & 1u) && !a.ignores(b) &&
+           !b.ignores(a);
 }
 
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

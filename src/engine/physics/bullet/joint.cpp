@@ -18,17 +18,21 @@ btTransform pinOn(const Actor& actor, const Pose& local) {
 
 Joint::Joint(btDiscreteDynamicsWorld& world, HingeJoint& hinge) : world_(world), hinge_(hinge) {}
 
-Joint::~Joint() { disconnect(); }
+Joint::~Joint() {
+    disconnect();
+}
 
 void Joint::letGoOf(const Actor& actor) {
     const auto isActor = [&](const btRigidBody& solid) { return solid.getUserPointer() == &actor; };
-    if (constraint_ && (isActor(constraint_->getRigidBodyA()) || isActor(constraint_->getRigidBodyB()))) disconnect();
+    if (constraint_ && (isActor(constraint_->getRigidBodyA()) || isActor(constraint_->getRigidBodyB())))
+        disconnect();
 }
 
 void Joint::prepareSubstep(double length) {
     if (!constraint_) connect();
     if (!constraint_) return;
-    constraint_->setEnabled(!constraint_->getRigidBodyA().isStaticObject() || !constraint_->getRigidBodyB().isStaticObject());
+    constraint_->setEnabled(!constraint_->getRigidBodyA().isStaticObject() ||
+                            !constraint_->getRigidBodyB().isStaticObject());
     driveSpring(length);
 }
 
@@ -40,7 +44,8 @@ void Joint::connect() {
 
     const Pose& frame = hinge_.connectedFrame_;
     constraint_ = std::make_unique<btHingeConstraint>(
-        own->solid(), other ? other->solid() : btTypedConstraint::getFixedBody(), pinOn(*own, Pose{hinge_.anchor_}),
+        own->solid(), other ? other->solid() : btTypedConstraint::getFixedBody(),
+        pinOn(*own, Pose{hinge_.anchor_}),
         other ? pinOn(*other, frame) : toBullet(frame.position, frame.rotation));
     constraint_->setUseFrameOffset(false);
     // Bullet's default lets a hard pull stretch a chain of light limbs visibly.
@@ -62,10 +67,12 @@ void Joint::driveSpring(double length) {
     const double c = hinge_.spring.damper;
     if (!hinge_.useSpring || k + c <= 0.0) return constraint_->enableMotor(false);
 
-    const double error = btNormalizeAngle(radians(hinge_.spring.targetPosition) - constraint_->getHingeAngle());
-    const double rate =
-        constraint_->getRigidBodyA().getAngularVelocity().z() - constraint_->getRigidBodyB().getAngularVelocity().z();
-    constraint_->enableAngularMotor(true, error * k / (c + k * length), length * (std::abs(k * error) + std::abs(c * rate)));
+    const double error =
+        btNormalizeAngle(radians(hinge_.spring.targetPosition) - constraint_->getHingeAngle());
+    const double rate = constraint_->getRigidBodyA().getAngularVelocity().z() -
+                        constraint_->getRigidBodyB().getAngularVelocity().z();
+    constraint_->enableAngularMotor(true, error * k / (c + k * length),
+                                    length * (std::abs(k * error) + std::abs(c * rate)));
 }
 
 } // namespace tf

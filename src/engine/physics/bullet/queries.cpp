@@ -7,11 +7,14 @@
 namespace tf {
 namespace {
 
-bool inMask(const Collider& collider, unsigned mask) { return (mask >> collider.object().layer()) & 1u; }
+bool inMask(const Collider& collider, unsigned mask) {
+    return (mask >> collider.object().layer()) & 1u;
+}
 
 bool anyInMask(const btBroadphaseProxy& proxy, unsigned mask) {
     const Actor& actor = Actor::of(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
-    return std::ranges::any_of(actor.pieces(), [mask](const Actor::Piece& piece) { return inMask(*piece.collider, mask); });
+    return std::ranges::any_of(actor.pieces(),
+                               [mask](const Actor::Piece& piece) { return inMask(*piece.collider, mask); });
 }
 
 struct NearestHit final : btCollisionWorld::RayResultCallback {
@@ -39,13 +42,15 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return anyInMask(*proxy, mask); }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int firstIndex,
-                             const btCollisionObjectWrapper* second, int, int secondIndex) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int firstIndex, const btCollisionObjectWrapper* second, int,
+                             int secondIndex) override {
         // The probe is the one of the two that belongs to no actor.
         const bool probeIsFirst = first->getCollisionObject()->getUserPointer() == nullptr;
         const Actor& actor = Actor::of(*(probeIsFirst ? second : first)->getCollisionObject());
         const Ref<Collider> collider = actor.colliderAt(probeIsFirst ? secondIndex : firstIndex);
-        if (point.getDistance() <= 0.0 && inMask(*collider, mask) && std::ranges::find(found, collider) == found.end())
+        if (point.getDistance() <= 0.0 && inMask(*collider, mask) &&
+            std::ranges::find(found, collider) == found.end())
             found.push_back(collider);
         return 0.0;
     }
@@ -59,7 +64,8 @@ std::optional<RayHit> castRay(World& world, Vec3 from, Vec3 to, unsigned layerMa
     world.ask([&](btCollisionWorld& bullet) { bullet.rayTest(toBullet(from), toBullet(to), nearest); });
     if (!nearest.collider) return {};
     const Vec3 point = lerp(from, to, static_cast<float>(nearest.m_closestHitFraction));
-    return RayHit{nearest.collider->object(), point, normalized(fromBullet(nearest.normal)), glm::distance(from, point)};
+    return RayHit{nearest.collider->object(), point, normalized(fromBullet(nearest.normal)),
+                  glm::distance(from, point)};
 }
 
 std::vector<Ref<Collider>> collidersInSphere(World& world, Vec3 centre, float radius, unsigned layerMask) {

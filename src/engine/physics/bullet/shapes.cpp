@@ -28,13 +28,15 @@ Made make(const SphereShape& sphere, Vec3 scale) {
 }
 
 Made make(const CapsuleShape& capsule, Vec3 scale) {
-    return std::make_unique<btCapsuleShape>(capsule.radius * std::abs(scale.x), capsule.length * std::abs(scale.y));
+    return std::make_unique<btCapsuleShape>(capsule.radius * std::abs(scale.x),
+                                            capsule.length * std::abs(scale.y));
 }
 
 Made make(const ConvexShape& convex, Vec3 scale) {
     auto hull = std::make_unique<btConvexHullShape>();
     for (const Vec2 point : convex.outline)
-        for (const float side : {-0.5f, 0.5f}) hull->addPoint(toBullet(Vec3(point, convex.depth * side) * scale), false);
+        for (const float side : {-0.5f, 0.5f})
+            hull->addPoint(toBullet(Vec3(point, convex.depth * side) * scale), false);
     hull->recalcLocalAabb();
     return hull;
 }
@@ -42,7 +44,9 @@ Made make(const ConvexShape& convex, Vec3 scale) {
 Made make(const MeshShape& source, Vec3 scale) {
     if (source.triangles.size() < 3) return std::make_unique<btEmptyShape>();
     auto mesh = std::make_unique<btTriangleMesh>();
-    const auto corner = [&](std::size_t i) { return toBullet(source.vertices.at(source.triangles[i]) * scale); };
+    const auto corner = [&](std::size_t i) {
+        return toBullet(source.vertices.at(source.triangles[i]) * scale);
+    };
     for (std::size_t i = 0; i + 2 < source.triangles.size(); i += 3)
         mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
     return std::make_unique<OwningMeshShape>(std::move(mesh));

@@ -14,7 +14,9 @@ RigidBody* nearestRunningBody(const GameObject& object) {
     return object.parent() ? nearestRunningBody(*object.parent()) : nullptr;
 }
 
-int depthOf(const GameObject& object) { return object.parent() ? depthOf(*object.parent()) + 1 : 0; }
+int depthOf(const GameObject& object) {
+    return object.parent() ? depthOf(*object.parent()) + 1 : 0;
+}
 
 } // namespace
 
@@ -38,7 +40,9 @@ void World::removeActor(Actor& actor) {
     std::erase_if(actors_, [&](const auto& owned) { return owned.get() == &actor; });
 }
 
-void World::addJoint(HingeJoint& hinge) { joints_.push_back(std::make_unique<Joint>(bullet_, hinge)); }
+void World::addJoint(HingeJoint& hinge) {
+    joints_.push_back(std::make_unique<Joint>(bullet_, hinge));
+}
 
 void World::removeJoint(const HingeJoint& hinge) {
     std::erase_if(joints_, [&](const auto& joint) { return &joint->hinge() == &hinge; });

@@ -1,1 +1,0 @@
-#include "fighter/empty_components.h"

@@ -1,0 +1,147 @@
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace tf {
+namespace {
+
+using testing::ElementsAre;
+
+class Touches final : public Component {
+public:
+    std::vector<std::string> seen;
+    Vec3 normal{};
+
+private:
+    void contactBegan(const Contact& contact) override {
+        seen.push_back("+" + contact.other->name());
+        normal = contact.points.front().normal;
+    }
+    void contactEnded(const Contact& contact) override {
+        seen.push_back("-" + std::to_string(contact.layer));
+    }
+};
+
+class PhysicsTest : public testing::Test {
+protected:
+    Collider& slab(std::string_view name, Vec3 position, Vec3 size = {400, 2, 40}, int layer = 12) {
+        GameObject& object = game.scene().create(name, position);
+        object.setLayer(layer);
+        return object.add<Collider>(BoxShape{size});
+    }
+    RigidBody& ball(Vec3 position, float gravityScale = 1.0f) {
+        GameObject& object = game.scene().create("Ball", position);
+        object.add<Collider>(SphereShape{0.5f});
+        object.add<Touches>();
+        auto& body = object.add<RigidBody>(2.0f);
+        body.gravityScale = gravityScale;
+        return body;
+    }
+    static Touches& touches(const RigidBody& body) { return *body.object().get<Touches>(); }
+
+    TestGame game{TestGame::Content::none};
+    Physics& physics = game.game().physics();
+};
+
+TEST_F(PhysicsTest, ForcesAddUpAndLastOneStep) {
+    RigidBody& body = ball({}, 0.0f);
+    for (int i = 0; i < 10; ++i) body.addForce({100, 0, 100});
+    game.run(1.0f);
+    EXPECT_NEAR(body.velocity().x, 1000 * 0.02 / 2, 1e-3);
+    EXPECT_EQ(body.position().z, 0.0f);
+}
+
+TEST_F(PhysicsTest, WritingAPoseTeleportsTheBodiesBelowButSimulationDoesNot) {
+    RigidBody& parent = ball({}, 0.0f);
+    RigidBody& child = ball({0, 5, 0}, 0.0f);
+    child.object().setParent(parent.object());
+    parent.setVelocity({10, 0, 0});
+    game.run(1.0f);
+    EXPECT_NEAR(child.position().x, 0, 1e-3);
+
+    parent.object().setPosition(parent.position() + Vec3{0, 100, 0});
+    game.run(0.1f);
+    EXPECT_NEAR(child.position().y, 105, 1e-3);
+    EXPECT_NEAR(parent.velocity().x, 10, 1e-3);
+}
+
+TEST_F(PhysicsTest, AContactReachesTheBodyAndEndsWithTheCollider) {
+    Collider& floor = slab("Floor", {0, -3, 0});
+    GameObject& holder = game.scene().create("Holder");
+    holder.add<RigidBody>();
+    const auto& touched = holder.add<Touches>();
+    GameObject& part = game.scene().create("Part", {0, -0.5f, 0});
+    part.add<Collider>(SphereShape{0.5f});
+    game.step(2);
+    part.setParent(holder);
+    game.run(1.0f);
+    EXPECT_NEAR(touched.normal.y, 1, 1e-3);
+    floor.object().destroy();
+    game.step(3);
+    EXPECT_THAT(touched.seen, ElementsAre("+Floor", "-12"));
+}
+
+TEST_F(PhysicsTest, IgnoredPairsSurviveSwitchingAndLayersDoTheRest) {
+    physics.ignoreLayerPair(0, 5);
+    Collider& ignored = slab("Ignored", {0, -3, 0});
+    slab("Other layer", {0, -7, 0}, {400, 2, 40}, 5);
+    slab("Floor", {0, -11, 0});
+    RigidBody& body = ball({});
+    ignored.setEnabled(false);
+    ignored.ignore(*body.object().get<Collider>());
+    ignored.setEnabled(true);
+    game.run(2.0f);
+    EXPECT_THAT(touches(body).seen, ElementsAre("+Floor"));
+}
+
+TEST_F(PhysicsTest, RaysAndOverlapsKeepToTheirMaskAndReach) {
+    slab("Around", {}, {4, 4, 4});
+    slab("Near", {0, -5, 0}, {400, 2, 40}, 3);
+    slab("Far", {0, -10, 0});
+    EXPECT_EQ(physics.raycast({}, axis::down, Physics::unlimited)->object->name(), "Near");
+    const auto hit = physics.raycast({}, axis::down, 20, 1u << 12);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 9, 0.02);
+    for (const float length : {3.0f, 0.0f, -20.0f}) EXPECT_FALSE(physics.raycast({}, axis::down, length));
+    EXPECT_EQ(physics.overlapSphere({}, 6).size(), 2u);
+    EXPECT_EQ(physics.overlapSphere({}, 12, 1u << 3).size(), 1u);
+}
+
+TEST_F(PhysicsTest, ASweptBodyNeverPassesAThinWall) {
+    slab("Wall", {30, 0, 0}, {1, 400, 40});
+    std::vector<RigidBody*> shots;
+    for (int i = 0; i < 20; ++i) {
+        shots.push_back(&ball({0.37f * i, 3.0f * i, 0}, 0.0f));
+        shots.back()->sweptRadius = 0.4f;
+        shots.back()->setVelocity({400, 0, 0});
+    }
+    game.run(0.5f);
+    for (const RigidBody* shot : shots) {
+        EXPECT_LT(shot->position().x, 30);
+        EXPECT_THAT(touches(*shot).seen, testing::Contains("+Wall"));
+    }
+}
+
+TEST_F(PhysicsTest, ASpringTurnsItsHingeToTheTargetWithinItsLimits) {
+    RigidBody& base = ball({});
+    base.setKinematic(true);
+    RigidBody& arm = ball({0, -3, 0}, 0.0f);
+    auto& hinge = arm.object().add<HingeJoint>(base, Vec3{0, 3, 0});
+    hinge.limits = Span{-30, 120};
+    hinge.useSpring = true;
+    for (const auto& [target, reached] : {std::pair{90.0f, 90.0f}, {-80.0f, -30.0f}}) {
+        hinge.spring = {400, 120, target};
+        game.run(3.0f);
+        EXPECT_NEAR(signedAngle(arm.object().angle()), reached, 2);
+        EXPECT_LT(hinge.gap(), 0.05);
+    }
+    base.object().destroy();
+    arm.setVelocity({50, 0, 0});
+    game.run(1.0f);
+    EXPECT_GT(arm.position().x, 10);
+}
+
+} // namespace
+} // namespace tf
