@@ -1,0 +1,81 @@
+#include "engine/services/files.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file or folder whose every failure throws.
+class Descriptor final {
+public:
+    Descriptor(const fs::path& path, int flags)
+        : path_(path), number_(::open(path.c_str(), flags | O_CLOEXEC, ownerOnly)) {
+        if (number_ < 0) fail();
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(number_); }
+
+    /// Holds until the descriptor closes. A file system without locks goes without.
+    void lock() const { ::flock(number_, LOCK_EX); }
+
+    void write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(number_, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) fail();
+            if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    /// EINVAL only says that this kind of file has nothing to sync.
+    void sync() const {
+        if (::fsync(number_) != 0 && errno != EINVAL) fail();
+    }
+
+private:
+    static constexpr mode_t ownerOnly = 0600;
+
+    [[noreturn]] void fail() const { throw std::system_error(errno, std::generic_category(), path_); }
+
+    fs::path path_;
+    int number_;
+};
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+
+    std::string contents(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return contents;
+}
+
+void replaceFile(const fs::path& file, std::string_view contents) {
+    const fs::path folderPath = fs::absolute(file).parent_path();
+    fs::create_directories(folderPath);
+
+    // Two games on one machine may share the folder, and must not write into each other's draft.
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    folder.lock();
+
+    const fs::path draftPath = fs::path(file) += ".new";
+    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    draft.write(contents);
+    draft.sync();
+    fs::rename(draftPath, file);
+    folder.sync();
+}
+
+} // namespace tf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/prefs/preferences.h"
+#include "engine/services/game_platform.h"
+
+#include <deque>
+#include <optional>
+
+namespace tf {
+
+/// Game services without an account: achievements and scores in a file of the data folder.
+class LocalGamePlatform final : public GamePlatform {
+public:
+    /// With an empty folder nothing outlives the game.
+    explicit LocalGamePlatform(const std::filesystem::path& dataFolder);
+
+    void signIn(const std::function<void(bool success)>& done) override;
+    void setPopupPosition(PopupPosition position) override { popupPosition_ = position; }
+    void unlock(const std::string& achievement) override;
+    void reportScore(const std::string& leaderboard, int score) override;
+
+    bool isUnlocked(const std::string& achievement) const;
+    int score(const std::string& leaderboard) const;
+
+    PopupPosition popupPosition() const { return popupPosition_; }
+    /// The oldest unlock that the player has not been shown yet.
+    std::optional<std::string> takePopup();
+
+    /// Call once a frame. Scores change in the middle of a fight, so they are not written one by one.
+    void saveWhenDue(float elapsedSeconds) { records_.saveWhenDue(elapsedSeconds); }
+
+private:
+    Preferences records_;
+    bool signedIn_ = false;
+    PopupPosition popupPosition_ = PopupPosition::Bottom;
+    std::deque<std::string> popups_;
+};
+
+} // namespace tf
