@@ -1,8 +1,8 @@
 #include "engine/prefs/preference_format.h"
 
 #include "engine/services/fits.h"
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 
 namespace tf {
 namespace {

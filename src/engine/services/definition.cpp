@@ -1,7 +1,7 @@
 #include "engine/services/definition.h"
 
-#include "engine/services/fits.h"
 #include "engine/services/files.h"
+#include "engine/services/fits.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +24,8 @@ namespace {
 
 [[noreturn]] void fail(const fs::path& file, std::string_view reason) {
     std::string line = fmt::format("{}: {}", file.string(), reason);
-    std::ranges::replace_if(line, [](unsigned char letter) { return letter < ' '; }, ' ');
+    std::ranges::replace_if(
+        line, [](unsigned char letter) { return letter < ' '; }, ' ');
     throw DefinitionError(line);
 }
 

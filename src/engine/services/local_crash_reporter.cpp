@@ -2,15 +2,15 @@
 
 #define BACKWARD_HAS_DW 1
 #include <backward.hpp>
+#include <execinfo.h>
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <execinfo.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tf {
 namespace {
@@ -21,9 +21,12 @@ struct FatalSignal {
 };
 
 constexpr std::array fatalSignals{
-    FatalSignal{SIGSEGV, "SIGSEGV, invalid memory access"}, FatalSignal{SIGBUS, "SIGBUS, bus error"},
-    FatalSignal{SIGFPE, "SIGFPE, arithmetic error"},        FatalSignal{SIGILL, "SIGILL, illegal instruction"},
-    FatalSignal{SIGTRAP, "SIGTRAP, trap"},                  FatalSignal{SIGABRT, "SIGABRT, aborted"},
+    FatalSignal{SIGSEGV, "SIGSEGV, invalid memory access"},
+    FatalSignal{SIGBUS, "SIGBUS, bus error"},
+    FatalSignal{SIGFPE, "SIGFPE, arithmetic error"},
+    FatalSignal{SIGILL, "SIGILL, illegal instruction"},
+    FatalSignal{SIGTRAP, "SIGTRAP, trap"},
+    FatalSignal{SIGABRT, "SIGABRT, aborted"},
 };
 constexpr std::size_t mostFrames = 64;
 constexpr std::size_t handlerStackBytes = 1 << 20;
@@ -66,7 +69,8 @@ void putNamedFrames(int file) {
         const backward::ResolvedTrace frame = resolver.resolve(trace[index]);
         const auto& name = frame.object_function.empty() ? frame.object_filename : frame.object_function;
         put(file, {fmt::format("#{:<2} {}", index, name)});
-        if (frame.source.line > 0) put(file, {fmt::format(" at {}:{}", frame.source.filename, frame.source.line)});
+        if (frame.source.line > 0)
+            put(file, {fmt::format(" at {}:{}", frame.source.filename, frame.source.line)});
         put(file, {"\n"});
     }
 }

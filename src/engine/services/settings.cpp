@@ -45,7 +45,8 @@ void readGameServices(const Definition& group, Settings::GameServiceIds& ids) {
 Settings Settings::from(const Definition& file) {
     Settings settings;
     readIpAddress(file, "broadcastAddress", settings.broadcastAddress);
-    settings.discoveryPort = static_cast<std::uint16_t>(file.get("discoveryPort", ports, settings.discoveryPort));
+    settings.discoveryPort =
+        static_cast<std::uint16_t>(file.get("discoveryPort", ports, settings.discoveryPort));
     readWebAddress(file, "publicAddressService", settings.publicAddressService);
     readWebAddress(file, "crowdfundingAddress", settings.crowdfundingAddress);
     if (file.has("advertising")) readAdvertising(file["advertising"], settings.advertising);

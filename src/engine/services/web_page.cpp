@@ -2,19 +2,21 @@
 
 #include "engine/core/log.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <spawn.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace tf {
 
 bool isWebAddress(std::string_view text) {
-    const auto hasScheme = [text](std::string_view scheme) { return text.starts_with(scheme) && text != scheme; };
+    const auto hasScheme = [text](std::string_view scheme) {
+        return text.starts_with(scheme) && text != scheme;
+    };
     const auto isVisible = [](char letter) { return letter >= '!' && letter <= '~'; };
     return (hasScheme("http://") || hasScheme("https://")) && std::ranges::all_of(text, isVisible);
 }

@@ -37,15 +37,22 @@ TEST(DefinitionTest, ReadsAFolderInNameOrder) {
 
 TEST(DefinitionTest, EveryComplaintNamesTheFileAndTheField) {
     const auto gun = Definition::parse(
-        R"({"mass": 70, "big": 1e60, "tint": "#12345g", "kind": "Bow", "parts": [{"at": [0, "up"]}]})", "gun.json");
+        R"({"mass": 70, "big": 1e60, "tint": "#12345g", "kind": "Bow", "parts": [{"at": [0, "up"]}]})",
+        "gun.json");
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { gun["name"]; }, "gun.json: name: is missing"},
-        {[&] { gun.get("mass", Bounds{1, 50}); }, "gun.json: mass: must be from 1 to 50, not 70"},
+        {[&] {
+             gun.get("mass", Bounds{1, 50});
+         },
+         "gun.json: mass: must be from 1 to 50, not 70"},
         {[&] { gun.get("mass", false); }, "gun.json: mass: must be true or false"},
         {[&] { gun.get<float>("big"); }, "gun.json: big: must be a number"},
         {[&] { gun["mass"]["unit"]; }, "gun.json: mass: must be an object"},
         {[&] { gun.get<Color>("tint"); }, "gun.json: tint: must be a colour"},
-        {[&] { gun["kind"].oneOf<int>({{"Gun", 1}, {"Fist", 2}}); }, "gun.json: kind: must be one of Gun, Fist"},
+        {[&] {
+             gun["kind"].oneOf<int>({{"Gun", 1}, {"Fist", 2}});
+         },
+         "gun.json: kind: must be one of Gun, Fist"},
         {[&] { gun.list("parts")[0].get<Vec2>("at"); }, "gun.json: parts[0].at[1]: must be a number"},
         {[] { Definition::parse("{\n\"a\": }", "cut.json"); }, "cut.json: parse error at line 2"},
         {[] { Definition::load("gone.json"); }, "gone.json: cannot be read"},
@@ -55,7 +62,8 @@ TEST(DefinitionTest, EveryComplaintNamesTheFileAndTheField) {
 
 TEST(SettingsTest, OnlyWebAddressesAreTakenAsPages) {
     const auto complaintAbout = [](const std::string& address) {
-        return complaintOf([&] { Settings::from(Definition::parse(R"({"crowdfundingAddress": ")" + address + "\"}")); });
+        return complaintOf(
+            [&] { Settings::from(Definition::parse(R"({"crowdfundingAddress": ")" + address + "\"}")); });
     };
     for (const auto* good : {"", "https://localhost/game?ref=menu&x=1", "http://127.0.0.1"}) {
         EXPECT_EQ(complaintAbout(good), "accepted");
