@@ -1,6 +1,8 @@
 #include "content/content.h"
 #include "engine/game.h"
 #include "engine/render/main_loop.h"
+#include "engine/services/definition.h"
+#include "engine/services/user_folders.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,8 +27,20 @@ fs::path findAssets() {
     throw std::runtime_error("The assets are neither in " + built.string() + " nor in " + installed.string());
 }
 
-void play() {
-    tf::Game game({.assetFolder = findAssets(), .seed = std::random_device()()});
+struct Options {
+    std::string dataFolder = tf::userDataFolder();
+    std::string settingsFile; ///< Empty: the one among the assets.
+};
+
+void play(const Options& options) {
+    const fs::path assets = findAssets();
+    const fs::path settings =
+        options.settingsFile.empty() ? assets / "settings.json" : fs::path(options.settingsFile);
+    tf::Game game({.assetFolder = assets,
+                   .seed = std::random_device()(),
+                   .dataFolder = options.dataFolder,
+                   .crashFolder = tf::userStateFolder(),
+                   .settings = tf::Settings::from(tf::Definition::load(settings))});
     tf::installContent(game);
     tf::playInWindow(game, title);
 }
@@ -41,12 +55,16 @@ int fail(const std::exception& failure, int status) {
 int main(int argc, char** argv) try {
     CLI::App parser("Tumblefire, a ragdoll brawler for one player or a LAN party.", "tumblefire");
     parser.set_version_flag("--version", "tumblefire " TUMBLEFIRE_VERSION);
+    Options options;
+    parser.add_option("--data-dir", options.dataFolder, "Keep preferences and progress in this folder");
+    parser.add_option("--settings", options.settingsFile,
+                      "Read network addresses and service ids from this file");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& answered) {
         return parser.exit(answered);
     }
-    play();
+    play(options);
     return EXIT_SUCCESS;
 } catch (const CLI::ParseError& failure) {
     return fail(failure, badUsage);

@@ -2,7 +2,10 @@
 
 #include "content/collision_layers.h"
 #include "content/scenes/scenes.h"
+#include "content/services.h"
 #include "engine/game.h"
+#include "engine/services/definition.h"
+#include "frontend/shop_item.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 
@@ -11,6 +14,8 @@ namespace tf {
 void installContent(Game& game) {
     game.shared().provide<SyncData>();
     setUpCollisionLayers(game.physics());
+    game.shared().provide<ShopCatalogue>(Definition::loadFolder(game.assetFolder() + "/Shop"));
+    provideServices(game);
 
     game.scene().define(std::string(scenes::lobby), buildLobbyScene);
     game.scene().define(std::string(scenes::main), buildMainScene);

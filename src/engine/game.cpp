@@ -2,6 +2,8 @@
 
 #include "engine/net/network.h"
 #include "engine/physics/physics.h"
+#include "engine/prefs/preferences.h"
+#include "engine/services/files.h"
 #include "engine/ui/ui.h"
 
 namespace tf {
@@ -10,6 +12,7 @@ Game::Game(GameSetup setup)
     : setup_(std::move(setup)), random_(setup_.seed), physics_(std::make_unique<Physics>()),
       scene_(*this, clock_) {
     network_ = std::make_unique<Network>(*this);
+    prefs_ = std::make_unique<Preferences>(fileIn(setup_.dataFolder, "preferences.json"));
     ui_ = std::make_unique<Ui>(*this);
     display_.overlay = [this](Painter& painter) { ui_->draw(painter); };
 }
@@ -34,6 +37,12 @@ void Game::frame(float seconds, const std::function<void()>& draw) {
     network_->send();
     scene_.destroyDoomed();
     if (scene_.loadRequested()) network_->sceneLoaded();
+    prefs_->saveWhenDue(seconds);
+}
+
+void Game::loseFocus() {
+    focusLost.emit();
+    prefs_->save();
 }
 
 void Game::stepPhysics() {

@@ -7,11 +7,13 @@
 #include "engine/render/display.h"
 #include "engine/render/font.h"
 #include "engine/scene/scene.h"
+#include "engine/services/settings.h"
 
 #include <ctime>
 
 namespace tf {
 
+class Preferences;
 class Ui;
 
 /// Everything that a game takes from the world around it.
@@ -19,6 +21,11 @@ struct GameSetup {
     std::string assetFolder;
     std::uint64_t seed = 0;
     std::function<std::time_t()> calendar = [] { return std::time(nullptr); };
+    /// Where the player's preferences and progress are kept. Empty: nothing outlives the game.
+    std::string dataFolder{};
+    /// Where crash reports go. Empty: crashes are left to whoever runs the game.
+    std::string crashFolder{};
+    Settings settings{};
 };
 
 /// One running game with all its systems. A process runs one; a test runs several side by side.
@@ -33,9 +40,14 @@ public:
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
     /// The player has turned to something else, and may not come back.
+    void loseFocus();
     Signal<> focusLost;
 
     const std::string& assetFolder() const { return setup_.assetFolder; }
+    const std::string& dataFolder() const { return setup_.dataFolder; }
+    const std::string& crashFolder() const { return setup_.crashFolder; }
+    const Settings& settings() const { return setup_.settings; }
+    Preferences& prefs() { return *prefs_; }
     /// The date and time of day.
     std::time_t calendar() const { return setup_.calendar(); }
     const Clock& clock() const { return clock_; }
@@ -55,6 +67,7 @@ private:
     void stepPhysics();
 
     GameSetup setup_;
+    std::unique_ptr<Preferences> prefs_;
     Clock clock_;
     Random random_;
     Input input_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 

@@ -11,6 +11,19 @@ inline const std::string blue = "b";
 inline const std::string name = "name";
 inline const std::string wins = "wins";
 inline const std::string selectedSkin = "Skinselected";
+inline const std::string kills = "Kills";
+inline const std::string gamesPlayed = "GamesPlayed";
+inline const std::string counters = "Counters";
+
+/// Present once the shop's item of that kind ("Skin", "Gamemode", "Maps" or "Color") and id is owned.
+inline std::string owned(std::string_view kind, int id) {
+    return "Owned " + std::string(kind) + " number " + std::to_string(id);
+}
+
+/// The id of the skin or colour that the fighter wears.
+inline std::string selected(std::string_view kind) {
+    return std::string(kind) + "selected";
+}
 
 /// The best share of health, in percent, with which a campaign level was won.
 inline std::string levelRecord(int chunkID) {

@@ -3,12 +3,26 @@
 #include "content/content.h"
 #include "engine/render/offscreen_renderer.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 namespace tf {
+namespace {
+
+/// The games of one process find each other, and none of a test that runs beside it.
+std::uint16_t ownDiscoveryPort() {
+    constexpr int firstPort = 12000;
+    constexpr int portCount = 20000;
+    return static_cast<std::uint16_t>(firstPort + getpid() % portCount);
+}
+
+} // namespace
 
 GameSetup TestGame::isolated(std::uint64_t seed) {
-    return {.assetFolder = TUMBLEFIRE_ASSETS, .seed = seed};
+    GameSetup setup{.assetFolder = TUMBLEFIRE_ASSETS, .seed = seed};
+    setup.settings.discoveryPort = ownDiscoveryPort();
+    return setup;
 }
 
 TestGame::TestGame(Content content, GameSetup setup) : game_(std::move(setup)) {

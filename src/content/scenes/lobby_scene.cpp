@@ -1,5 +1,6 @@
 #include "content/menu/menu.h"
 #include "content/scenes/scenes.h"
+#include "content/services.h"
 #include "content/ui/dialogs.h"
 #include "engine/scene/scene.h"
 #include "shared/names.h"
@@ -7,6 +8,7 @@
 namespace tf {
 
 void buildLobbyScene(Scene& scene) {
+    addServices(scene);
     buildNoDestroyCanvas(scene.create("NoDestroyCanvas"));
     buildMenuCanvas(scene.create(objects::menuCanvas));
 }

@@ -1,8 +1,11 @@
 #include "content/scenes/scenes.h"
+#include "content/services.h"
 #include "engine/scene/scene.h"
 
 namespace tf {
 
-void buildMainScene([[maybe_unused]] Scene& scene) {}
+void buildMainScene(Scene& scene) {
+    addServices(scene);
+}
 
 } // namespace tf

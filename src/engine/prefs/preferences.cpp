@@ -4,6 +4,8 @@
 #include "engine/prefs/preference_format.h"
 #include "engine/services/files.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <system_error>
 
@@ -60,6 +62,12 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
 
 void Preferences::setInt(std::string_view key, int value) {
     set(key, value);
+}
+
+int Preferences::add(std::string_view key, int amount) {
+    const auto sum = std::clamp<std::int64_t>(std::int64_t{getInt(key)} + amount, INT_MIN, INT_MAX);
+    setInt(key, static_cast<int>(sum));
+    return static_cast<int>(sum);
 }
 
 void Preferences::setFloat(std::string_view key, float value) {

@@ -33,6 +33,8 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = "") const;
 
     void setInt(std::string_view key, int value);
+    /// Adds to an integer, from 0 if it is absent and without overflow. Returns the sum.
+    int add(std::string_view key, int amount);
     /// A value that is not finite is not stored.
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);

@@ -81,6 +81,12 @@ Display& Component::display() const {
 Network& Component::network() const {
     return game().network();
 }
+Preferences& Component::prefs() const {
+    return game().prefs();
+}
+const Settings& Component::settings() const {
+    return game().settings();
+}
 Input& Component::input() const {
     return game().input();
 }

@@ -51,6 +51,10 @@ private:
 
 } // namespace
 
+std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_view name) {
+    return folder.empty() ? folder : folder / name;
+}
+
 std::optional<std::string> readFile(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);

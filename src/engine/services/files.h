@@ -7,6 +7,9 @@
 
 namespace tf {
 
+/// The path of that file in the folder; empty when the folder is, which stands for "keep nothing".
+std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_view name);
+
 /// The whole of a regular file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 

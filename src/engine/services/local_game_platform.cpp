@@ -1,5 +1,7 @@
 #include "engine/services/local_game_platform.h"
 
+#include "engine/services/files.h"
+
 namespace tf {
 namespace {
 
@@ -14,7 +16,7 @@ std::string scoreKey(const std::string& leaderboard) {
 } // namespace
 
 LocalGamePlatform::LocalGamePlatform(const std::filesystem::path& dataFolder)
-    : records_(dataFolder.empty() ? dataFolder : dataFolder / "achievements.json") {}
+    : records_(fileIn(dataFolder, "achievements.json")) {}
 
 void LocalGamePlatform::signIn(const std::function<void(bool)>& done) {
     signedIn_ = true;

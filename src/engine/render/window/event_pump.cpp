@@ -42,7 +42,7 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: return feedFinger(event, PointerEvent::Kind::move);
     case SDL_FINGERUP: return feedFinger(event, PointerEvent::Kind::up);
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.focusLost.emit();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
         return;
     case SDL_APP_WILLENTERBACKGROUND: return game_.focusLost.emit();
     case SDL_QUIT: return game_.quit();
