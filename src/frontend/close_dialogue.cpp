@@ -1,6 +1,7 @@
 #include "frontend/close_dialogue.h"
 
-#include "engine/scene/scene.h"
+#include "engine/net/network.h"
+#include "engine/scene/game_object.h"
 #include "frontend/panels.h"
 
 namespace tf {
@@ -16,7 +17,7 @@ void CloseDialogue::Destroy() {
 }
 
 void CloseDialogue::Reload() {
-    scene().load("Lobby");
+    network().stop();
 }
 
 } // namespace tf

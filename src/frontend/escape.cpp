@@ -1,6 +1,7 @@
 #include "frontend/escape.h"
 
 #include "engine/game.h"
+#include "engine/net/network.h"
 #include "frontend/panels.h"
 #include "shared/names.h"
 
@@ -30,7 +31,7 @@ void QuitGame::QuitGameMethod() {
 }
 
 void QuitGame::Home() {
-    scene().load("Lobby");
+    network().stop();
 }
 
 } // namespace tf
