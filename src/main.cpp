@@ -38,6 +38,7 @@ void play(const Options& options) {
         options.settingsFile.empty() ? assets / "settings.json" : fs::path(options.settingsFile);
     tf::Game game({.assetFolder = assets,
                    .seed = std::random_device()(),
+                   .audioOutput = tf::AudioOutput::device,
                    .dataFolder = options.dataFolder,
                    .crashFolder = tf::userStateFolder(),
                    .settings = tf::Settings::from(tf::Definition::load(settings))});

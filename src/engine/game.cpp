@@ -1,5 +1,6 @@
 #include "engine/game.h"
 
+#include "engine/audio/audio.h"
 #include "engine/net/network.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/preferences.h"
@@ -10,6 +11,7 @@ namespace tf {
 
 Game::Game(GameSetup setup)
     : setup_(std::move(setup)), random_(setup_.seed), physics_(std::make_unique<Physics>()),
+      audio_(std::make_unique<Audio>(setup_.assetFolder + "/audio", setup_.audioOutput)),
       scene_(*this, clock_) {
     network_ = std::make_unique<Network>(*this);
     prefs_ = std::make_unique<Preferences>(fileIn(setup_.dataFolder, "preferences.json"));
@@ -32,6 +34,7 @@ void Game::frame(float seconds, const std::function<void()>& draw) {
     scene_.update(clock_.frameTime());
     scene_.routines().resumeTimed();
     scene_.lateUpdate(clock_.frameTime());
+    audio_->update(seconds);
     if (draw) draw();
     scene_.routines().resumeAtEndOfFrame();
     network_->send();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@ class Ui;
 struct GameSetup {
     std::string assetFolder;
     std::uint64_t seed = 0;
+    AudioOutput audioOutput = AudioOutput::silent;
     std::function<std::time_t()> calendar = [] { return std::time(nullptr); };
     /// Where the player's preferences and progress are kept. Empty: nothing outlives the game.
     std::string dataFolder{};
@@ -59,6 +61,7 @@ public:
     SharedState& shared() { return shared_; }
     TemplateLibrary& templates() { return templates_; }
     Physics& physics() { return *physics_; }
+    Audio& audio() { return *audio_; }
     Scene& scene() { return scene_; }
     Ui& ui() { return *ui_; }
     Network& network() { return *network_; }
@@ -77,6 +80,7 @@ private:
     SharedState shared_;
     TemplateLibrary templates_;
     std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Audio> audio_;
     Scene scene_;
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Network> network_;

@@ -72,6 +72,9 @@ const Clock& Component::clock() const {
 Physics& Component::physics() const {
     return game().physics();
 }
+Audio& Component::audio() const {
+    return game().audio();
+}
 Random& Component::random() const {
     return game().random();
 }

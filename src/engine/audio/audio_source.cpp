@@ -1,0 +1,31 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio.h"
+
+namespace tf {
+
+void AudioSource::playOneShot(const AudioClip& sound, float loudness) {
+    if (loudness > 0.0f) audio().play(sound, loudness, false);
+}
+
+void AudioSource::play() {
+    stop();
+    voice_ = audio().play(clip, volume, loop);
+}
+
+void AudioSource::playScheduled(double time) {
+    playsMusic_ = true;
+    audio().setMusicVolume(volume);
+    audio().scheduleMusic(clip, time);
+}
+
+void AudioSource::stop() {
+    if (voice_) audio().stop(std::exchange(voice_, 0));
+}
+
+void AudioSource::lateUpdate(float) {
+    if (voice_) audio().setVolume(voice_, volume);
+    if (playsMusic_) audio().setMusicVolume(volume);
+}
+
+} // namespace tf

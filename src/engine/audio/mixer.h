@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/audio/music_stream.h"
+
+#include <AL/alc.h>
+
+#include <optional>
+
+namespace tf {
+
+/// One OpenAL device with its voices and its decoded effects.
+class Mixer final {
+public:
+    /// Null if there is no such output.
+    static std::unique_ptr<Mixer> open(AudioOutput output);
+    Mixer(ALCdevice* device, ALCcontext* context);
+    ~Mixer();
+
+    Audio::Voice play(const std::string& path, float volume, bool loop);
+    void setVolume(Audio::Voice voice, float volume);
+    void stop(Audio::Voice voice);
+    MusicStream& music();
+    /// Mixes the next samples of a recorded output.
+    void render(std::span<float> samples);
+
+private:
+    struct Channel {
+        unsigned source = 0;
+        Audio::Voice voice = 0;
+        float volume = 0.0f;
+    };
+
+    Channel* channelOf(Audio::Voice voice);
+    Channel& freeChannel();
+    unsigned bufferOf(const std::string& path);
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::array<Channel, 40> channels_;
+    std::map<std::string, unsigned> buffers_;
+    std::optional<MusicStream> music_;
+    Audio::Voice lastVoice_ = 0;
+};
+
+} // namespace tf
