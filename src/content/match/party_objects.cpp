@@ -1,0 +1,77 @@
+#include "content/match/party_objects.h"
+
+#include "content/ui/controls.h"
+#include "engine/game.h"
+#include "engine/net/lobby.h"
+#include "engine/net/network.h"
+#include "engine/ui/canvas.h"
+#include "frontend/move_text_with_click.h"
+#include "match/loading_cover.h"
+#include "match/network_errors.h"
+#include "match/play_menu.h"
+#include "match/reconnect_from_lobby.h"
+#include "match/server_list.h"
+#include "shared/names.h"
+
+namespace tf {
+namespace {
+
+/// Over the menu and its dialogs, under the escape and message dialogs.
+constexpr int coverSortOrder = 80;
+constexpr Color coverColor{0.13f, 0.11f, 0.24f, 1};
+constexpr Vec2 logoSize{806, 240};
+constexpr Vec2 logoOffset{0, 110};
+constexpr Vec2 captionSize{1200, 80};
+constexpr Vec2 captionOffset{0, -110};
+
+GameObject& addLoadingCover(GameObject& canvas) {
+    GameObject& cover = addTouchArea(canvas, "Loading", whole);
+    cover.add<Canvas>().sortOrder = coverSortOrder;
+    addWidget(cover, "Backdrop", whole).add<Image>().color = coverColor;
+    addPicture(cover, "Logo", at(anchor::centre, logoOffset, logoSize), Sprite("ui/logo"));
+    addLabel(cover, "Caption", at(anchor::centre, captionOffset, captionSize), "Get ready…", theme::title);
+    cover.setActive(false);
+    return cover;
+}
+
+void lockForGuests(GameObject& playButton) {
+    auto& lock = playButton.add<DisablePlayOnClient>();
+    lock.button = playButton.get<Button>();
+    lock.text = labelOf(*lock.button);
+    lock.moveText = playButton.get<MoveTextWithClick>();
+}
+
+} // namespace
+
+void addNetworkManager(Scene& scene) {
+    if (scene.find(objects::networkManager)) return;
+    GameObject& manager = scene.create(objects::networkManager);
+    manager.keepAcrossLoads();
+
+    auto& lobby = manager.add<LobbyManager>();
+    lobby.lobbyPlayer = scene.game().templates().find("PlayerConnectLobby");
+    lobby.gamePlayer = scene.game().templates().find("PlayerConnect");
+    lobby.lobbyScene = scenes::lobby;
+    lobby.playScene = scenes::main;
+
+    manager.add<NetworkErrors>();
+    scene.game().network().errorHandler = manager.add<NetworkManagerOverride>();
+    manager.add<NetworkDiscoveryManager>();
+    manager.add<GenerateServerList>();
+}
+
+void addPartyFlow(GameObject& canvas) {
+    GameObject& playButton = *canvas.find("Minor/SinglePlayer");
+    lockForGuests(playButton);
+    playButton.add<OpenCampaign>();
+
+    canvas.add<DisplayLoadingOnReconnect>().loadingObject = addLoadingCover(canvas);
+    canvas.add<JoinedBadGame>().message =
+        addLabel(canvas, "BadGame", fromBottom(theme::margin, theme::controlHeight), "That game could not be joined.", theme::label).object();
+
+    auto& reconnect = canvas.add<ReconnectFromLobby>();
+    reconnect.campaignLevels = canvas.find("Campaign/Box/Body/Levels");
+    reconnect.multiplayerLevels = canvas.find("FreeForAll/Box/Body/Levels");
+}
+
+} // namespace tf

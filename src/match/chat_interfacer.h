@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/net/network_behaviour.h"
+
+namespace tf {
+
+/// Carries chat lines to every peer. Each lobby player has one, since a client may only use its own.
+class ChatInterfacer final : public NetworkBehaviour {
+public:
+    Command<std::string> CmdSendChat{this, "CmdSendChat", &ChatInterfacer::relay};
+    Rpc<std::string> RpcRecieveChat{this, "RpcRecieveChat", &ChatInterfacer::show};
+
+private:
+    void relay(const std::string& message) { RpcRecieveChat(message); }
+    void show(const std::string& message);
+};
+
+} // namespace tf

@@ -1,0 +1,95 @@
+#include "match/level_start.h"
+
+#include "engine/game.h"
+#include "engine/net/lobby.h"
+#include "engine/net/network.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "match/loading_cover.h"
+#include "match/session.h"
+#include "shared/names.h"
+#include "shared/pref_keys.h"
+#include "shared/sync_data.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+constexpr float adDelay = 0.1f;
+constexpr float readyDelay = 0.5f;
+constexpr int lobbyPlayerFrames = 100;
+/// Clients are ready as soon as they arrive, so one that is not by now never will be.
+constexpr float switchPatience = 4.0f;
+constexpr float percentPerGrade = 10.0f;
+
+std::string gradeFor(float record) {
+    const auto& grades = StartCampaignLevel::grades;
+    const float step = std::clamp(record / percentPerGrade, 1.0f, static_cast<float>(grades.size()));
+    return grades[static_cast<std::size_t>(step) - 1];
+}
+
+} // namespace
+
+void LevelStart::StartLevel() {
+    writeSettings();
+    run(launch());
+}
+
+Routine LevelStart::WaitForAd() {
+    co_await seconds(adDelay);
+    if (prefs().getInt("Energy") > 0) StartLevel();
+}
+
+Routine LevelStart::launch() {
+    if (!network().serverRunning()) {
+        network().stop();
+        while (network().active()) co_await nextFrame();
+        shared<SyncData>().serverName = shared<SyncData>().name + serverNameSuffix();
+        if (!hostOnFreePort(game())) co_return;
+    }
+    run(WaitForServer());
+}
+
+/// The lobby loads the match once everyone is ready, which ends this routine along with the menu.
+Routine LevelStart::WaitForServer() {
+    showLoadingCover(scene(), true);
+    co_await seconds(readyDelay);
+    for (int frame = 0; frame < lobbyPlayerFrames && !scene().find(objects::localLobbyConnection); ++frame) {
+        co_await nextFrame();
+    }
+    if (const Ref<GameObject> player = scene().find(objects::localLobbyConnection)) {
+        player->get<LobbyPlayer>()->CmdChangeReadyState(true);
+        co_await seconds(switchPatience);
+        if (player) player->get<LobbyPlayer>()->CmdChangeReadyState(false);
+    }
+    showLoadingCover(scene(), false);
+    network().reportError("The match could not start, because not every player is ready.");
+}
+
+void MultiplayerStart::writeSettings() {
+    shared<SyncData>().isCampaign = false;
+}
+
+void StartCampaignLevel::start() {
+    const std::string record = prefKeys::levelRecord(chunkID);
+    const bool won = prefs().has(record);
+    object().child(0).get<Text>()->text = won ? "Grade: " + gradeFor(prefs().getFloat(record)) : "Uncompleted";
+    const bool open = won || chunkID == 0 || prefs().has(prefKeys::levelRecord(chunkID - 1));
+    if (!open) object().get<Button>()->interactable = false;
+}
+
+void StartCampaignLevel::writeSettings() {
+    SyncData& data = shared<SyncData>();
+    data.isCampaign = true;
+    data.health = health;
+    data.numPlayers = numBots;
+    data.gameMode = gameMode;
+    data.chunkID = chunkID;
+    data.botHealth = botHealth;
+}
+
+} // namespace tf

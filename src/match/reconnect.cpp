@@ -1,0 +1,49 @@
+#include "match/reconnect.h"
+
+#include "engine/core/log.h"
+#include "engine/net/network.h"
+#include "match/play_menu.h"
+#include "shared/sync_data.h"
+
+namespace tf {
+namespace {
+
+/// Time for the clients to hear of the change before their server goes.
+constexpr float stopDelay = 0.5f;
+
+bool pastLastLevel(const SyncData& data) {
+    return data.nextLevel && data.isCampaignLevel && data.reconnectLevel + 1 >= campaignLevelCount;
+}
+
+} // namespace
+
+void Reconnect::breakUpParty() {
+    SyncData& data = shared<SyncData>();
+    if (pastLastLevel(data)) {
+        data.nextLevel = false;
+        data.backToHome = true;
+    }
+    // A second press would count the party after its clients have left.
+    if (std::exchange(data.reconnectServer, true)) return;
+    data.numOfClients = network().connectionCount();
+    RpcLevelUpdate(data.backToHome);
+    run(WaitToKill());
+}
+
+Routine Reconnect::WaitToKill() {
+    co_await seconds(stopDelay);
+    log::info("WORKING");
+    network().stop();
+}
+
+void Reconnect::leaveToRejoin(bool home) {
+    if (isServer()) return;
+    SyncData& data = shared<SyncData>();
+    data.backToHome = home;
+    data.reconnect = true;
+    data.ipAddress = network().address;
+    data.port = network().port;
+    network().stop();
+}
+
+} // namespace tf

@@ -1,0 +1,87 @@
+#include "match/reconnect_from_lobby.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/net/network.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/game_object.h"
+#include "match/level_start.h"
+#include "match/loading_cover.h"
+#include "shared/sync_data.h"
+
+namespace tf {
+namespace {
+
+constexpr float rejoinDelay = 2.0f;
+constexpr float rehostDelay = 0.2f;
+constexpr float settleDelay = 0.5f;
+constexpr int partyWaitFrames = 300;
+/// Longer than the host ever takes to start a level.
+constexpr float levelPatience = 10.0f;
+
+} // namespace
+
+void ReconnectFromLobby::start() {
+    prefs().save();
+    if (shared<SyncData>().reconnect) {
+        run(WaitForHost());
+    } else if (shared<SyncData>().reconnectServer) {
+        run(WaitForClients());
+    }
+}
+
+Routine ReconnectFromLobby::WaitForHost() {
+    log::info("Waiting for host");
+    co_await seconds(rejoinDelay);
+    shared<SyncData>().reconnect = false;
+    if (network().active()) co_return; // The player has gone another way meanwhile.
+    network().address = shared<SyncData>().ipAddress;
+    network().port = static_cast<std::uint16_t>(shared<SyncData>().port);
+    network().startClient();
+
+    for (float waited = 0.0f; network().active() && waited < levelPatience; waited += clock().frameTime()) {
+        co_await nextFrame();
+    }
+    showLoadingCover(scene(), false);
+}
+
+Routine ReconnectFromLobby::WaitForClients() {
+    log::info("Starting Host1");
+    co_await seconds(rehostDelay);
+    log::info("Starting Host2");
+    network().startHost();
+    co_await seconds(settleDelay);
+
+    const auto someoneIsMissing = [this] {
+        return network().serverRunning() && network().connectionCount() < shared<SyncData>().numOfClients;
+    };
+    for (int frame = 0; frame < partyWaitFrames && someoneIsMissing(); ++frame) co_await nextFrame();
+    log::info("CorrectNumOfConnections");
+
+    shared<SyncData>().reconnectServer = false;
+    if (const Ref<LevelStart> level = wantedLevel(); level && network().serverRunning()) {
+        level->StartLevel();
+    } else {
+        showLoadingCover(scene(), false);
+    }
+}
+
+Ref<LevelStart> ReconnectFromLobby::wantedLevel() const {
+    const SyncData& data = shared<SyncData>();
+    if (data.retryLevel) {
+        log::info("retry level");
+        return campaignLevel(data.reconnectLevel);
+    }
+    if (!data.nextLevel) return {};
+    log::info("next level");
+    if (data.isCampaignLevel) return campaignLevel(data.reconnectLevel + 1);
+    return multiplayerLevels->child(0).get<LevelStart>();
+}
+
+Ref<LevelStart> ReconnectFromLobby::campaignLevel(int index) const {
+    const int count = campaignLevels->childCount();
+    if (index < 0 || index >= count) return {};
+    return campaignLevels->child(count - 1 - index).get<LevelStart>();
+}
+
+} // namespace tf
