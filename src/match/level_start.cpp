@@ -80,6 +80,7 @@ void StartCampaignLevel::start() {
     object().child(0).get<Text>()->text = won ? "Grade: " + gradeFor(prefs().getFloat(record)) : "Uncompleted";
     const bool open = won || chunkID == 0 || prefs().has(prefKeys::levelRecord(chunkID - 1));
     if (!open) object().get<Button>()->interactable = false;
+    progressKnown.emit(won ? Progress::won : open ? Progress::open : Progress::locked);
 }
 
 void StartCampaignLevel::writeSettings() {

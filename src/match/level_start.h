@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 
 #include <array>
 #include <string>
@@ -36,11 +36,15 @@ class StartCampaignLevel final : public LevelStart {
 public:
     static constexpr std::array grades{"F", "F Plus", "D", "D Plus", "C", "C Plus", "B", "B Plus", "A", "A Plus"};
 
+    enum class Progress { locked, open, won };
+
     int gameMode = 0;
     int numBots = 0;
     int chunkID = 0; ///< The level, counted from 0.
     int health = 200;
     int botHealth = 100;
+    /// On the first frame, for the button to dress itself by.
+    Signal<Progress> progressKnown;
 
 private:
     void start() override;

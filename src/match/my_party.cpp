@@ -4,9 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "fighter/setup_loading.h"
 #include "match/chat_interfacer.h"
-#include "match/player_management.h"
 #include "shared/sync_data.h"
 
 namespace tf {
@@ -31,10 +29,6 @@ void MyParty::update(float) {
 
 void MyParty::listPlayers() {
     for (GameObject* line : parent->children()) line->destroy();
-    for (const auto& player : scene().all<ActualPlayerCheck>()) {
-        const auto setup = player->object().get<SetupLoading>();
-        if (setup && setup->nameTag) addLine(playerName, *parent, setup->nameTag->child(0).get<Text>()->text);
-    }
 }
 
 void MyParty::Send() {

@@ -18,7 +18,7 @@ constexpr float joinAboveDegrees = 335.0f;
 constexpr float hostBelowDegrees = 295.0f;
 
 bool byFighter(const Contact& contact) {
-    return contact.other->layer() == layers::bodyPart;
+    return contact.layer == layers::bodyPart;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ bool choosePort(Game& game) {
         if (!taken(port)) free.push_back(port);
     }
     if (free.empty()) return false;
-    game.network().port = free[game.random().range(0, static_cast<int>(free.size()))];
+    game.network().port = game.random().pick(free);
     return true;
 }
 

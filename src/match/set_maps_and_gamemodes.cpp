@@ -3,6 +3,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/ui/toggle.h"
 #include "frontend/shop_item.h"
+#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
 namespace tf {
@@ -59,7 +60,7 @@ void SetMapsAndGamemodes::publish(bool state) {
 }
 
 bool SetMapsAndGamemodes::owned() const {
-    return prefs().has(ownedKey(isMap ? ShopItemType::Maps : ShopItemType::Gamemode, specialID));
+    return prefs().has(prefKeys::owned(nameOf(isMap ? ShopItemType::Maps : ShopItemType::Gamemode), specialID));
 }
 
 std::string SetMapsAndGamemodes::key() const {

@@ -24,8 +24,11 @@ std::uint16_t freePort() {
 }
 
 Party::Party(int clients, TestGame::Content content, const Preparation& prepare) {
+    const std::uint16_t discoveryPort = freePort();
     for (int i = 0; i <= clients; ++i) {
-        TestGame& game = games_.emplace_back(content, TestGame::isolated(i + 1));
+        GameSetup setup = TestGame::isolated(i + 1);
+        setup.settings.discoveryPort = discoveryPort;
+        TestGame& game = games_.emplace_back(content, std::move(setup));
         if (prepare) prepare(game);
     }
     step(2); // One frame loads the scene and the next starts its objects.

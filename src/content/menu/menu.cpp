@@ -1,5 +1,6 @@
 #include "content/menu/menu.h"
 
+#include "content/match/party_objects.h"
 #include "content/menu/sections.h"
 #include "content/ui/dialogs.h"
 #include "content/ui/motion.h"
@@ -144,6 +145,7 @@ private:
 void buildMenuCanvas(GameObject& canvas) {
     makeSceneCanvas(canvas);
     MenuBuilder(canvas).build();
+    addPartyFlow(canvas);
 }
 
 } // namespace tf

@@ -6,6 +6,9 @@ namespace tf {
 class GameObject;
 
 // Playing.
+void buildJoinPage(GameObject& body);
+void buildHostPage(GameObject& body);
+void buildPartyPage(GameObject& body);
 
 // The shop, settings and profile.
 

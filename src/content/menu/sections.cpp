@@ -20,9 +20,9 @@ std::vector<MenuPage> playPages() {
 
 std::vector<MenuPage> partyPages() {
     return {
-        {"Join", "Join", "join", wide, nullptr},
-        {"Host", "Host", "host", wide, nullptr},
-        {"Party", "Party", "chat", medium, nullptr, true},
+        {"Join", "Join", "join", wide, buildJoinPage},
+        {"Host", "Host", "host", wide, buildHostPage},
+        {"Party", "Party", "chat", medium, buildPartyPage, true},
     };
 }
 

@@ -1,3 +1,4 @@
+#include "content/match/party_objects.h"
 #include "content/menu/menu.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
@@ -9,6 +10,7 @@ namespace tf {
 
 void buildLobbyScene(Scene& scene) {
     addServices(scene);
+    addNetworkManager(scene);
     buildNoDestroyCanvas(scene.create("NoDestroyCanvas"));
     buildMenuCanvas(scene.create(objects::menuCanvas));
 }

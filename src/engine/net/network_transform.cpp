@@ -1,5 +1,6 @@
 #include "engine/net/network_transform.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
 
 #include <glm/ext/quaternion_common.hpp>
@@ -66,6 +67,10 @@ void NetworkTransform::glide(float dt) {
     }
     position_.progress = std::min(position_.progress + dt * sendRate, 1.0f);
     object().setPosition(glm::mix(position_.from, position_.to, position_.progress));
+
+    // What the copy runs into on the way should feel its speed.
+    const Vec3 velocity = position_.progress < 1.0f ? (position_.to - position_.from) * sendRate : Vec3(0.0f);
+    if (const auto body = object().get<RigidBody>()) body->setVelocity(velocity);
 }
 
 void NetworkTransform::turn(float dt) {
