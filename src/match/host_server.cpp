@@ -3,9 +3,9 @@
 #include "engine/game.h"
 #include "engine/net/network.h"
 #include "engine/net/public_address.h"
-#include "engine/services/settings.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/services/settings.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "match/session.h"
@@ -39,7 +39,8 @@ void show(const Ref<InputField>& field, int value) {
 } // namespace
 
 void HostServer::start() {
-    const bool partyGoesOn = shared<SyncData>().reconnect || shared<SyncData>().reconnectServer || network().active();
+    const bool partyGoesOn =
+        shared<SyncData>().reconnect || shared<SyncData>().reconnectServer || network().active();
     if (!partyGoesOn) {
         shared<SyncData>().serverName = unnamedServer;
         network().port = defaultPort;

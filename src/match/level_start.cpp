@@ -77,7 +77,8 @@ void MultiplayerStart::writeSettings() {
 void StartCampaignLevel::start() {
     const std::string record = prefKeys::levelRecord(chunkID);
     const bool won = prefs().has(record);
-    object().child(0).get<Text>()->text = won ? "Grade: " + gradeFor(prefs().getFloat(record)) : "Uncompleted";
+    object().child(0).get<Text>()->text =
+        won ? "Grade: " + gradeFor(prefs().getFloat(record)) : "Uncompleted";
     const bool open = won || chunkID == 0 || prefs().has(prefKeys::levelRecord(chunkID - 1));
     if (!open) object().get<Button>()->interactable = false;
     progressKnown.emit(won ? Progress::won : open ? Progress::open : Progress::locked);

@@ -34,7 +34,8 @@ private:
 /// level before it is won.
 class StartCampaignLevel final : public LevelStart {
 public:
-    static constexpr std::array grades{"F", "F Plus", "D", "D Plus", "C", "C Plus", "B", "B Plus", "A", "A Plus"};
+    static constexpr std::array grades{"F",      "F Plus", "D",      "D Plus", "C",
+                                       "C Plus", "B",      "B Plus", "A",      "A Plus"};
 
     enum class Progress { locked, open, won };
 

@@ -19,7 +19,8 @@ void DisplayLoadingOnReconnect::start() {
 }
 
 void showLoadingCover(Scene& scene, bool shown) {
-    if (const auto display = scene.first<DisplayLoadingOnReconnect>()) display->loadingObject->setActive(shown);
+    if (const auto display = scene.first<DisplayLoadingOnReconnect>())
+        display->loadingObject->setActive(shown);
 }
 
 void JoinedBadGame::start() {

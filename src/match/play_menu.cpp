@@ -28,7 +28,8 @@ std::string botsText(int count) {
 
 void NumberLevels::start() {
     for (int i = 0; i < object().childCount(); ++i) {
-        object().child(i).child(levelNumberChild).get<Text>()->text = "Level " + std::to_string(campaignLevelCount - i);
+        object().child(i).child(levelNumberChild).get<Text>()->text =
+            "Level " + std::to_string(campaignLevelCount - i);
     }
 }
 

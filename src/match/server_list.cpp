@@ -19,7 +19,8 @@ bool showing(const Ref<GameObject>& panel) {
 
 } // namespace
 
-bool NetworkDiscoveryManager::ProcessDiscoveryRequest(const Endpoint&, const std::string&, std::string& username) {
+bool NetworkDiscoveryManager::ProcessDiscoveryRequest(const Endpoint&, const std::string&,
+                                                      std::string& username) {
     username = shared<SyncData>().serverName;
     return true;
 }
@@ -32,7 +33,8 @@ void GenerateServerList::ResetList() {
 
 void GenerateServerList::OnClientDiscoveryResponse(const Endpoint& endpoint, const std::string& text) {
     std::vector<ServerUIObject>& servers = shared<SyncData>().servers;
-    if (servers.size() >= maxServers || std::ranges::count(servers, endpoint, &ServerUIObject::endpoint) > 0) return;
+    if (servers.size() >= maxServers || std::ranges::count(servers, endpoint, &ServerUIObject::endpoint) > 0)
+        return;
     log::info("Found Server: {} {} {}", text, endpoint.port, endpoint.address.text());
     servers.push_back({text, endpoint.port, endpoint});
 }

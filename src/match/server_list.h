@@ -10,7 +10,8 @@ class UpdateServerList;
 /// Answers every search with the server's name.
 class NetworkDiscoveryManager final : public DiscoveryResponder {
 private:
-    bool ProcessDiscoveryRequest(const Endpoint& ipEndPoint, const std::string& text, std::string& username) override;
+    bool ProcessDiscoveryRequest(const Endpoint& ipEndPoint, const std::string& text,
+                                 std::string& username) override;
 };
 
 /// Collects the answers of one search cycle, one to a host.

@@ -11,8 +11,8 @@ class Scene;
 
 // The steps that the menu's host, join and level buttons have in common.
 
-/// Hosts on the current port, or on another if a discovered server has that one. False after telling the player
-/// why it could not.
+/// Hosts on the current port, or on another if a discovered server has that one. False after telling the
+/// player why it could not.
 bool hostOnFreePort(Game& game);
 
 /// Stops whichever role this device plays and shows the matching notice. False if it plays none.

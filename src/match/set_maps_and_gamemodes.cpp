@@ -60,7 +60,8 @@ void SetMapsAndGamemodes::publish(bool state) {
 }
 
 bool SetMapsAndGamemodes::owned() const {
-    return prefs().has(prefKeys::owned(nameOf(isMap ? ShopItemType::Maps : ShopItemType::Gamemode), specialID));
+    return prefs().has(
+        prefKeys::owned(nameOf(isMap ? ShopItemType::Maps : ShopItemType::Gamemode), specialID));
 }
 
 std::string SetMapsAndGamemodes::key() const {

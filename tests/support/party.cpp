@@ -24,11 +24,8 @@ std::uint16_t freePort() {
 }
 
 Party::Party(int clients, TestGame::Content content, const Preparation& prepare) {
-    const std::uint16_t discoveryPort = freePort();
     for (int i = 0; i <= clients; ++i) {
-        GameSetup setup = TestGame::isolated(i + 1);
-        setup.settings.discoveryPort = discoveryPort;
-        TestGame& game = games_.emplace_back(content, std::move(setup));
+        TestGame& game = games_.emplace_back(content, TestGame::isolated(i + 1));
         if (prepare) prepare(game);
     }
     step(2); // One frame loads the scene and the next starts its objects.

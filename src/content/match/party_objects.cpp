@@ -67,7 +67,9 @@ void addPartyFlow(GameObject& canvas) {
 
     canvas.add<DisplayLoadingOnReconnect>().loadingObject = addLoadingCover(canvas);
     canvas.add<JoinedBadGame>().message =
-        addLabel(canvas, "BadGame", fromBottom(theme::margin, theme::controlHeight), "That game could not be joined.", theme::label).object();
+        addLabel(canvas, "BadGame", fromBottom(theme::margin, theme::controlHeight),
+                 "That game could not be joined.", theme::label)
+            .object();
 
     auto& reconnect = canvas.add<ReconnectFromLobby>();
     reconnect.campaignLevels = canvas.find("Campaign/Box/Body/Levels");

@@ -67,7 +67,8 @@ void addSpike(GameObject& root, StartGame& startGame) {
 }
 
 GameObject& addEntry(GameObject& canvas, std::string name, std::string text, void (SetIP::*changed)()) {
-    InputField& field = addField(canvas, std::move(name), at(anchor::top, entryOffset, entrySize), {.text = std::move(text)});
+    InputField& field =
+        addField(canvas, std::move(name), at(anchor::top, entryOffset, entrySize), {.text = std::move(text)});
     auto& entry = field.object().add<SetIP>();
     entry.mainInputField = field;
     field.onEndEdit.connect(entry, [&entry, changed](const std::string&) { (entry.*changed)(); });
@@ -79,7 +80,9 @@ void addEntries(GameObject& root, StartGame& startGame) {
     canvas.add<Canvas>();
     startGame.ip = addEntry(canvas, "Address", "localhost", &SetIP::ValueChanged);
     startGame.numEnter = addEntry(canvas, "Count", "5 Bots", &SetIP::PlayerNumValueChanged);
-    startGame.error = addLabel(canvas, "Error", at(anchor::top, errorOffset, entrySize), "Could not connect", theme::label).object();
+    startGame.error =
+        addLabel(canvas, "Error", at(anchor::top, errorOffset, entrySize), "Could not connect", theme::label)
+            .object();
     startGame.error->setActive(false);
 }
 

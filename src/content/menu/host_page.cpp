@@ -23,15 +23,18 @@ InputField& addSetting(GameObject& column, Rows& rows, const std::string& name, 
 void addSettings(GameObject& column, HostServer& host) {
     Rows rows;
     addLabel(column, "Heading", rows.next(headingHeight), "Your server", theme::heading.left());
-    addSetting(column, rows, "Name", {.placeholder = "Unnamed Server!"}).onValueChanged.connect(host, &HostServer::EditName);
+    addSetting(column, rows, "Name", {.placeholder = "Unnamed Server!"})
+        .onValueChanged.connect(host, &HostServer::EditName);
     host.portField = addSetting(column, rows, "Port", {.maxLength = maxNumberLength});
     host.portField->onEndEdit.connect(host, &HostServer::EditPort);
     host.healthField = addSetting(column, rows, "Health", {.maxLength = maxNumberLength});
     host.healthField->onEndEdit.connect(host, &HostServer::EditHealth);
-    addLabel(column, "Hint", rows.next(hintHeight), "Host, let your friends join, then press Play and pick a level for everyone.",
+    addLabel(column, "Hint", rows.next(hintHeight),
+             "Host, let your friends join, then press Play and pick a level for everyone.",
              theme::note.left().wrapped());
 
-    Button& button = addButton(column, "Host", fromBottom(0, theme::controlHeight), {.label = "Host", .icon = "host", .color = theme::orange});
+    Button& button = addButton(column, "Host", fromBottom(0, theme::controlHeight),
+                               {.label = "Host", .icon = "host", .color = theme::orange});
     button.onClick.connect(host, &HostServer::StartServer);
     host.buttonText = labelOf(button);
 }
@@ -50,7 +53,8 @@ void addAddresses(GameObject& column, HostServer& host) {
     Rows lines;
     host.localIP = addAddress(card, lines, "Local", "On your network");
     host.publicIP = addAddress(card, lines, "Public", "Over the internet");
-    addLabel(card, "Hint", lines.next(hintHeight), "For the internet, forward the UDP port on your router.", theme::note.wrapped());
+    addLabel(card, "Hint", lines.next(hintHeight), "For the internet, forward the UDP port on your router.",
+             theme::note.wrapped());
     host.portText = addLabel(card, "Port", fromBottom(0, headingHeight), "", theme::heading);
 }
 

@@ -24,7 +24,8 @@ void buildServerButton(GameObject& root) {
     const Place inside = whole.inset(theme::margin, 0, theme::margin, 0);
     addLabel(root, "Name", inside.part(0, nameShare), "", theme::label.left());
     auto& join = root.add<JoinServerList>();
-    join.listButtonText = addLabel(root, "Action", inside.part(nameShare, 1), "Join", theme::label.right().tinted(theme::gold));
+    join.listButtonText =
+        addLabel(root, "Action", inside.part(nameShare, 1), "Join", theme::label.right().tinted(theme::gold));
     makePressable(root, nullptr).onClick.connect(join, &JoinServerList::JoinServer);
 }
 
@@ -44,13 +45,16 @@ void addTypedJoin(GameObject& column) {
     Rows rows;
     addLabel(column, "Heading", rows.next(headingHeight), "By address", theme::heading.left());
     addLabel(column, "AddressCaption", rows.next(noteHeight), "Address", theme::body.left());
-    addField(column, "Address", rows.next(), {.placeholder = "As on the host's page", .text = join.IPAddress, .maxLength = maxAddressLength})
+    addField(column, "Address", rows.next(),
+             {.placeholder = "As on the host's page", .text = join.IPAddress, .maxLength = maxAddressLength})
         .onValueChanged.connect(join, &JoinServerList::EditIP);
     addLabel(column, "PortCaption", rows.next(noteHeight), "Port", theme::body.left());
-    addField(column, "Port", rows.next(), {.text = std::to_string(join.ServerPort), .maxLength = maxPortLength})
+    addField(column, "Port", rows.next(),
+             {.text = std::to_string(join.ServerPort), .maxLength = maxPortLength})
         .onEndEdit.connect(join, &JoinServerList::EditPort);
 
-    Button& button = addButton(column, "Join", fromBottom(0, theme::controlHeight), {.label = "Join", .icon = "join", .color = theme::orange});
+    Button& button = addButton(column, "Join", fromBottom(0, theme::controlHeight),
+                               {.label = "Join", .icon = "join", .color = theme::orange});
     button.onClick.connect(join, &JoinServerList::JoinServerManual);
     join.mainButtonText = labelOf(button);
 }

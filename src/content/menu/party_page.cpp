@@ -37,10 +37,12 @@ void addChat(GameObject& column, MyParty& party) {
     party.chatBox = lineTemplate("ChatLine", theme::body.sized(chatTextSize).left().wrapped());
 
     const Place row = fromBottom(0, theme::controlHeight);
-    party.input = addField(column, "Entry", row.part(0, entryShare), {.placeholder = "Say something…", .maxLength = maxChatLength});
+    party.input = addField(column, "Entry", row.part(0, entryShare),
+                           {.placeholder = "Say something…", .maxLength = maxChatLength});
     party.input->keepsFocus = true;
-party.input->onSubmit.connect(party, [&party](const std::string&) { party.Send(); });
-    addButton(column, "Send", row.part(entryShare, 1), {.icon = "send", .color = theme::orange}).onClick.connect(party, &MyParty::Send);
+    party.input->onSubmit.connect(party, [&party](const std::string&) { party.Send(); });
+    addButton(column, "Send", row.part(entryShare, 1), {.icon = "send", .color = theme::orange})
+        .onClick.connect(party, &MyParty::Send);
 }
 
 } // namespace

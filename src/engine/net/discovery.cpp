@@ -87,7 +87,8 @@ void DiscoveryClient::update(float dt) {
 }
 
 void DiscoveryClient::sendDueRequests() {
-    const int due = std::min(1 + static_cast<int>(cycleSeconds_ / interval * requestsPerInterval), requestsPerCycle);
+    const int due =
+        std::min(1 + static_cast<int>(cycleSeconds_ / interval * requestsPerInterval), requestsPerCycle);
     for (; requestsSent_ < due; ++requestsSent_) {
         if (network().active()) continue;
         const Bytes request = encodeDiscovery(DiscoveryKind::request, requestText);
