@@ -44,7 +44,7 @@ void EventPump::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game_.loseFocus();
         return;
-    case SDL_APP_WILLENTERBACKGROUND: return game_.focusLost.emit();
+    case SDL_APP_WILLENTERBACKGROUND: return game_.loseFocus();
     case SDL_QUIT: return game_.quit();
     default: return;
     }
