@@ -1,5 +1,6 @@
 #include "frontend/move_text_with_click.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/game.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +12,7 @@ namespace tf {
 namespace {
 
 constexpr float settleDelay = 0.1f;
+constexpr float clickVolumePerSfx = 0.6f / 100;
 
 } // namespace
 
@@ -34,6 +36,9 @@ void MoveTextWithClick::OnPointerDown(const Pointer&) {
 }
 
 void MoveTextWithClick::click() {
+    if (const auto camera = scene().findTagged(tags::mainCamera); camera && !audioSource)
+        audioSource = camera->get<AudioSource>();
+    if (audioSource) audioSource->playOneShot(audioSource->clip, shared<SyncData>().sfx * clickVolumePerSfx);
 }
 
 void MoveTextWithClick::sink() {
