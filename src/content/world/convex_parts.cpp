@@ -40,7 +40,7 @@ Polygon convexAround(Vec2 seed, std::vector<Segment> edges, const Rect& room) {
 
 /// Points just under the outline, the longest edges first since they grow the largest shapes; then inner
 /// points.
-std::vector<Vec2> seedsOf(const Polygon& polygon, Span span) {
+std::vector<Vec2> seedsOf(const Polygon& polygon, Strip strip) {
     std::vector<Segment> edges = edgesOf(polygon);
     std::ranges::stable_sort(edges, std::greater{}, &Segment::length);
     std::vector<Vec2> seeds;
@@ -48,23 +48,23 @@ std::vector<Vec2> seedsOf(const Polygon& polygon, Span span) {
         const float count = std::ceil(edge.length() / seedSpacing);
         for (float i = 0.5f; i < count; ++i) seeds.push_back(edge.at(i / count) - edge.outward() * seedDepth);
     }
-    for (const Polygon& trapezoid : trapezoidsOf(polygon, span))
+    for (const Polygon& trapezoid : trapezoidsOf(polygon, strip))
         seeds.push_back((trapezoid[0] + trapezoid[1] + trapezoid[2] + trapezoid[3]) / 4.0f);
-    std::erase_if(seeds, [&](Vec2 seed) { return !span.holds(seed.x) || !encloses(polygon, seed); });
+    std::erase_if(seeds, [&](Vec2 seed) { return !strip.holds(seed.x) || !encloses(polygon, seed); });
     return seeds;
 }
 
 } // namespace
 
-std::vector<Polygon> trapezoidsOf(const Polygon& polygon, Span span) {
-    std::vector<float> cuts{span.left, span.right};
+std::vector<Polygon> trapezoidsOf(const Polygon& polygon, Strip strip) {
+    std::vector<float> cuts{strip.left, strip.right};
     for (const Vec2 point : polygon)
-        if (span.holds(point.x)) cuts.push_back(point.x);
+        if (strip.holds(point.x)) cuts.push_back(point.x);
     std::ranges::sort(cuts);
 
     std::vector<Polygon> trapezoids;
     for (std::size_t cut = 1; cut < cuts.size(); ++cut) {
-        const Span slab{cuts[cut - 1], cuts[cut]};
+        const Strip slab{cuts[cut - 1], cuts[cut]};
         if (slab.right - slab.left < sliver) continue;
         const std::vector<Segment> edges = edgesCrossing(polygon, slab.middle());
         const auto on = [&](std::size_t edge, float x) { return Vec2{x, edges[edge].heightAt(x)}; };
@@ -75,11 +75,11 @@ std::vector<Polygon> trapezoidsOf(const Polygon& polygon, Span span) {
     return trapezoids;
 }
 
-std::vector<Polygon> convexCoverOf(const Polygon& polygon, Span span) {
+std::vector<Polygon> convexCoverOf(const Polygon& polygon, Strip strip) {
     const Rect bounds = boundsOf(polygon);
-    const Rect room{{span.left - spanOverlap, bounds.min.y}, {span.right + spanOverlap, bounds.max.y}};
+    const Rect room{{strip.left - spanOverlap, bounds.min.y}, {strip.right + spanOverlap, bounds.max.y}};
     std::vector<Polygon> cover;
-    for (const Vec2 seed : seedsOf(polygon, span)) {
+    for (const Vec2 seed : seedsOf(polygon, strip)) {
         const auto holdsSeed = [seed](const Polygon& convex) { return encloses(convex, seed); };
         if (std::ranges::none_of(cover, holdsSeed))
             cover.push_back(convexAround(seed, edgesOf(polygon), room));

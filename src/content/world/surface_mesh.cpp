@@ -16,10 +16,9 @@ float withinPeriod(float offset, float period) {
     return (offset + margin) / (period + 2 * margin);
 }
 
-void addVertex(Mesh& mesh, Vec2 at, Vec2 uv, float brightness = 1) {
+void addVertex(Mesh& mesh, Vec2 at, Vec2 uv) {
     mesh.vertices.emplace_back(at, 0);
     mesh.uv.push_back(uv);
-    mesh.colors.push_back({brightness, brightness, brightness, 1});
 }
 
 /// Joins the last `corners` vertices into one convex face.
@@ -63,12 +62,12 @@ struct TrimmedEdge {
     }
 
     /// Where one quad must end and the next begin.
-    std::vector<float> cuts(Span span) const {
+    std::vector<float> cuts(Strip strip) const {
         std::vector<float> places{start, end()};
         if (reach() == cornerReach) places.insert(places.end(), {start + reach(), end() - reach()});
         for (float seam = std::ceil(start / trimPeriod) * trimPeriod; seam < end(); seam += trimPeriod)
             places.push_back(seam);
-        for (const float x : {span.left, span.right})
+        for (const float x : {strip.left, strip.right})
             if ((edge.from.x - x) * (edge.to.x - x) < 0)
                 places.push_back(start + glm::distance(edge.from, Vec2{x, edge.heightAt(x)}));
         std::ranges::sort(places);
@@ -87,7 +86,7 @@ std::vector<TrimmedEdge> trimmedEdgesOf(const Polygon& outline) {
     return trimmed;
 }
 
-void addTrimQuad(Mesh& mesh, const TrimmedEdge& edge, Span places, const Trim& trim,
+void addTrimQuad(Mesh& mesh, const TrimmedEdge& edge, Strip places, const Trim& trim,
                  const Thickness& thickness) {
     const auto across = [&](float place) { return edge.outwardAt(place) * thickness(edge.outwardAt(place)); };
     if (across(places.left) == Vec2{0} && across(places.right) == Vec2{0}) return;
@@ -111,17 +110,15 @@ void addTrimQuad(Mesh& mesh, const TrimmedEdge& edge, Span places, const Trim& t
 
 } // namespace
 
-Mesh fillMesh(const Polygon& polygon, Span span, const Tile& tile,
-              const std::function<float(float)>& brightness) {
+Mesh fillMesh(const Polygon& polygon, Strip strip, const Tile& tile) {
     Mesh mesh;
-    for (const Polygon& trapezoid : trapezoidsOf(polygon, span)) {
+    for (const Polygon& trapezoid : trapezoidsOf(polygon, strip)) {
         for (const Vec2 corner : tilesUnder(trapezoid, tile.period)) {
             const Polygon face = clipped(trapezoid, {corner, corner + tile.period});
             for (const Vec2 point : face) {
                 const Vec2 offset = point - corner;
                 addVertex(mesh, point,
-                          {withinPeriod(offset.x, tile.period), withinPeriod(offset.y, tile.period)},
-                          brightness(point.y));
+                          {withinPeriod(offset.x, tile.period), withinPeriod(offset.y, tile.period)});
             }
             closeFace(mesh, face.size());
         }
@@ -129,15 +126,35 @@ Mesh fillMesh(const Polygon& polygon, Span span, const Tile& tile,
     return mesh;
 }
 
-Mesh trimMesh(const Polygon& outline, Span span, const Trim& trim, const Thickness& thickness) {
+Mesh trimMesh(const Polygon& outline, Strip strip, const Trim& trim, const Thickness& thickness) {
     Mesh mesh;
     for (const TrimmedEdge& edge : trimmedEdgesOf(outline)) {
-        const std::vector<float> cuts = edge.cuts(span);
+        const std::vector<float> cuts = edge.cuts(strip);
         for (std::size_t i = 1; i < cuts.size(); ++i) {
-            const Span places{cuts[i - 1], cuts[i]};
-            if (places.left < places.right && span.holds(edge.pointAt(places.middle()).x))
+            const Strip places{cuts[i - 1], cuts[i]};
+            if (places.left < places.right && strip.holds(edge.pointAt(places.middle()).x))
                 addTrimQuad(mesh, edge, places, trim, thickness);
         }
+    }
+    return mesh;
+}
+
+Mesh liquidMesh(const Rect& area, const Trim& surface) {
+    // The deep takes its colour from just above the picture's lower edge.
+    constexpr float deepest = 0.04f;
+    const float wavesEnd = area.max.y - surface.below + deepest * (surface.above + surface.below);
+    Mesh mesh;
+    for (float left = area.min.x; left < area.max.x; left += trimPeriod) {
+        const float width = std::min(trimPeriod, area.max.x - left);
+        const auto addBand = [&](float top, float topV, float bottom) {
+            addVertex(mesh, {left, top}, {withinPeriod(0, trimPeriod), topV});
+            addVertex(mesh, {left + width, top}, {withinPeriod(width, trimPeriod), topV});
+            addVertex(mesh, {left + width, bottom}, {withinPeriod(width, trimPeriod), deepest});
+            addVertex(mesh, {left, bottom}, {withinPeriod(0, trimPeriod), deepest});
+            closeFace(mesh, 4);
+        };
+        addBand(area.max.y + surface.above, 1, wavesEnd);
+        addBand(wavesEnd, deepest, area.min.y);
     }
     return mesh;
 }

@@ -24,12 +24,14 @@ struct Trim {
 /// How much of its thickness, from 0 to 1, a trim keeps where the outline faces a direction.
 using Thickness = std::function<float(Vec2 outward)>;
 
-/// Tiles the part of a polygon within the span. `brightness` is asked for each height.
-Mesh fillMesh(const Polygon& polygon, Span span, const Tile& tile,
-              const std::function<float(float y)>& brightness);
+/// Tiles the part of a polygon within the strip.
+Mesh fillMesh(const Polygon& polygon, Strip strip, const Tile& tile);
 
-/// Lays a trim along the part of a clockwise outline within the span. The meshes of neighbouring spans join
+/// Lays a trim along the part of a clockwise outline within the strip. The meshes of neighbouring strips join
 /// up.
-Mesh trimMesh(const Polygon& outline, Span span, const Trim& trim, const Thickness& thickness);
+Mesh trimMesh(const Polygon& outline, Strip strip, const Trim& trim, const Thickness& thickness);
+
+/// Runs a trim along the top of an area, and fills the rest with the colour of its lower edge.
+Mesh liquidMesh(const Rect& area, const Trim& surface);
 
 } // namespace tf

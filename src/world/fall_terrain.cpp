@@ -1,0 +1,70 @@
+#include "world/fall_terrain.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+#include "world/generate_terrain.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+constexpr float secondsPerChunk = 35;
+/// How fast the world's ends close in, in units per second.
+constexpr float closingSpeed = 7;
+constexpr float longestWait = 36000;
+constexpr float fallingMass = 1000;
+constexpr float secondsUntilGone = 10;
+constexpr float publishPeriod = 0.1f;
+
+} // namespace
+
+void FallTerrain::StartWrapper(float headStart) {
+    run(ReplaceRigidbody(headStart));
+}
+
+Routine FallTerrain::ReplaceRigidbody(float headStart) {
+    const auto worldSize = static_cast<float>(scene().first<GenerateTerrain>()->size);
+    time = std::clamp(worldSize * secondsPerChunk - std::abs(object().position().x / closingSpeed), 0.0f, longestWait);
+    co_await seconds(time - headStart);
+
+    object().destroy(secondsUntilGone);
+    if (object().childCount() > 0) passThroughTerrain();
+    RigidBody& body = object().get<RigidBody>() ? *object().get<RigidBody>() : object().add<RigidBody>();
+    body.setMass(fallingMass);
+    body.setKinematic(false);
+}
+
+void FallTerrain::passThroughTerrain() {
+    constexpr unsigned terrain = layers::groundMask | 1u << layers::support | 1u << layers::scenery;
+    for (const Ref<Collider>& collider : object().allBelow<Collider>()) collider->ignoreLayers(terrain);
+}
+
+void FallTerrain::contactBegan(const Contact& contact) {
+    const std::string& tag = contact.other->tag();
+    if (object().childCount() == 0 && (tag == "Killer" || tag == "KillPlayer")) object().destroy();
+}
+
+void WorldCollapse::awake() {
+    // On a client the server's word replaces this before the first frame.
+    collapsing = shared<SyncData>().gameMode == modes::scavenger;
+}
+
+void WorldCollapse::start() {
+    elapsed_ = age_;
+    if (!collapsing) return;
+    for (const Ref<FallTerrain>& piece : object().allBelow<FallTerrain>()) piece->StartWrapper(elapsed_);
+}
+
+void WorldCollapse::update(float dt) {
+    elapsed_ += dt;
+    if (isServer() && collapsing && elapsed_ - age_ >= publishPeriod) age_ = elapsed_;
+}
+
+void FallNoPlayer::contactBegan(const Contact& contact) {
+    if (contact.layer == layers::projectile) object().get<RigidBody>()->setKinematic(false);
+}
+
+} // namespace tf
