@@ -16,7 +16,7 @@ void BiomeHolder::GetBiome() {
 
 void BiomeHolder::start() {
     if (isServer()) return;
-    biomeIndex.changed.connect([this] { GetBiome(); });
+    biomeIndex.changed.connect(*this, [this] { GetBiome(); });
     run(colorOnArrival());
 }
 
