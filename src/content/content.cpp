@@ -3,6 +3,8 @@
 #include "content/collision_layers.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
+#include "content/world/block_scene.h"
+#include "content/world/world.h"
 #include "engine/game.h"
 #include "engine/services/definition.h"
 #include "frontend/shop_item.h"
@@ -13,12 +15,14 @@ namespace tf {
 
 void installContent(Game& game) {
     game.shared().provide<SyncData>();
+    installWorld(game);
     setUpCollisionLayers(game.physics());
     game.shared().provide<ShopCatalogue>(Definition::loadFolder(game.assetFolder() + "/Shop"));
     provideServices(game);
 
     game.scene().define(std::string(scenes::lobby), buildLobbyScene);
     game.scene().define(std::string(scenes::main), buildMainScene);
+    game.scene().define(std::string(blockScene), buildBlockScene);
     game.scene().load(scenes::lobby);
 }
 

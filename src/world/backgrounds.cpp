@@ -36,7 +36,8 @@ void SpawnBackgrounds::start() {
     // The ghost's rig takes the fighter's backdrop over, so that the sky does not blink at a death.
     const Ref<MoveBackground> earlier = scene().first<MoveBackground>();
     const bool takesOver = earlier && !earlier->object().doomed();
-    back = takesOver ? earlier->object() : scene().instantiate(backGround, axis::forward * MoveBackground::depth);
+    back = takesOver ? earlier->object()
+                     : scene().instantiate(backGround, axis::forward * MoveBackground::depth);
     back->get<MoveBackground>()->cam = object();
     if (const Biome* biome = earlier ? biomeBelow() : nullptr) settleOn(*biome);
 }
@@ -49,7 +50,8 @@ void SpawnBackgrounds::update(float) {
 }
 
 const Biome* SpawnBackgrounds::biomeBelow() const {
-    const auto hit = physics().raycast(flat(object().position()), axis::down, Physics::unlimited, layers::groundMask);
+    const auto hit =
+        physics().raycast(flat(object().position()), axis::down, Physics::unlimited, layers::groundMask);
     return hit ? FindTerrain(hit->object) : nullptr;
 }
 

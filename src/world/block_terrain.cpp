@@ -110,13 +110,15 @@ Vec2 PolygonGenerator::tileOf(Cell cell) const {
 void PolygonGenerator::GenSquare(int x, int y, Vec2 tile) {
     const auto [topLeft, topRight, bottomRight, bottomLeft] = cornersOf(squareAt(x, y));
     addQuad(picture_, {flat(topLeft), flat(topRight), flat(bottomRight), flat(bottomLeft)});
-    for (const Vec2 corner : cornersOf({tile, tile + 1.0f})) picture_.uv.push_back(corner / float{atlasTiles});
+    for (const Vec2 corner : cornersOf({tile, tile + 1.0f}))
+        picture_.uv.push_back(corner / float{atlasTiles});
 }
 
 void PolygonGenerator::GenCollider(int x, int y) {
     const auto [topLeft, topRight, bottomRight, bottomLeft] = cornersOf(squareAt(x, y));
     const auto addFace = [this](Cell neighbour, Vec2 from, Vec2 to, float fromZ = depth, float toZ = 0) {
-        if (neighbour == Cell::empty) addQuad(faces_, {Vec3{from, fromZ}, {to, fromZ}, {to, toZ}, {from, toZ}});
+        if (neighbour == Cell::empty)
+            addQuad(faces_, {Vec3{from, fromZ}, {to, fromZ}, {to, toZ}, {from, toZ}});
     };
     addFace(Block(x, y + 1), topLeft, topRight);
     addFace(Block(x, y - 1), bottomLeft, bottomRight, 0, depth);

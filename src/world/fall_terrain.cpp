@@ -18,6 +18,8 @@ constexpr float longestWait = 36000;
 constexpr float fallingMass = 1000;
 constexpr float secondsUntilGone = 10;
 constexpr float publishPeriod = 0.1f;
+/// A free-for-all draws its mode in the first frames of the match.
+constexpr float modeSettledAfter = 0.25f;
 
 } // namespace
 
@@ -27,7 +29,8 @@ void FallTerrain::StartWrapper(float headStart) {
 
 Routine FallTerrain::ReplaceRigidbody(float headStart) {
     const auto worldSize = static_cast<float>(scene().first<GenerateTerrain>()->size);
-    time = std::clamp(worldSize * secondsPerChunk - std::abs(object().position().x / closingSpeed), 0.0f, longestWait);
+    time = std::clamp(worldSize * secondsPerChunk - std::abs(object().position().x / closingSpeed), 0.0f,
+                      longestWait);
     co_await seconds(time - headStart);
 
     object().destroy(secondsUntilGone);
@@ -47,20 +50,19 @@ void FallTerrain::contactBegan(const Contact& contact) {
     if (object().childCount() == 0 && (tag == "Killer" || tag == "KillPlayer")) object().destroy();
 }
 
-void WorldCollapse::awake() {
-    // On a client the server's word replaces this before the first frame.
-    collapsing = shared<SyncData>().gameMode == modes::scavenger;
-}
-
-void WorldCollapse::start() {
+void WorldCollapse::update(float dt) {
+    elapsed_ += dt;
+    if (isServer()) publish();
+    if (started_ || !collapsing) return;
+    started_ = true;
     elapsed_ = age_;
-    if (!collapsing) return;
     for (const Ref<FallTerrain>& piece : object().allBelow<FallTerrain>()) piece->StartWrapper(elapsed_);
 }
 
-void WorldCollapse::update(float dt) {
-    elapsed_ += dt;
-    if (isServer() && collapsing && elapsed_ - age_ >= publishPeriod) age_ = elapsed_;
+void WorldCollapse::publish() {
+    if (elapsed_ < modeSettledAfter || shared<SyncData>().gameMode != modes::scavenger) return;
+    collapsing = true;
+    if (elapsed_ - age_ >= publishPeriod) age_ = elapsed_;
 }
 
 void FallNoPlayer::contactBegan(const Contact& contact) {

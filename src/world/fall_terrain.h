@@ -29,13 +29,13 @@ public:
     float elapsed() const { return elapsed_; }
 
 private:
-    void awake() override;
-    void start() override;
     void update(float dt) override;
+    void publish();
 
     /// `elapsed` as last published for latecomers.
     SyncVar<float> age_{this};
     float elapsed_ = 0;
+    bool started_ = false;
 };
 
 /// Lets a kinematic piece drop when it is shot.

@@ -7,7 +7,8 @@ namespace tf {
 void SpinTerrain::physicsStep(float dt) {
     RigidBody& rb = *object().get<RigidBody>();
     const float sense = targetSpeed > 0 ? 1.0f : -1.0f;
-    if (rb.angularVelocity().z * sense < targetSpeed * sense) rb.addTorque(object().forward() * sense * amount * dt);
+    if (rb.angularVelocity().z * sense < targetSpeed * sense)
+        rb.addTorque(object().forward() * sense * amount * dt);
 }
 
 } // namespace tf

@@ -3,12 +3,14 @@
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/ui/dialogs.h"
+#include "content/world/world.h"
 #include "engine/scene/scene.h"
 #include "shared/names.h"
 
 namespace tf {
 
 void buildLobbyScene(Scene& scene) {
+    addMenuStage(scene);
     addServices(scene);
     addNetworkManager(scene);
     buildNoDestroyCanvas(scene.create("NoDestroyCanvas"));

@@ -1,10 +1,12 @@
 #include "content/scenes/scenes.h"
 #include "content/services.h"
+#include "content/world/world.h"
 #include "engine/scene/scene.h"
 
 namespace tf {
 
 void buildMainScene(Scene& scene) {
+    addTerrain(scene);
     addServices(scene);
 }
 

@@ -20,13 +20,15 @@ Template detail(const std::string& art, float depth) {
 }
 
 Template tree(const std::string& art) {
-    return {"Tree", [=](GameObject& root) {
+    return {"Tree",
+            [=](GameObject& root) {
                 addPicture(root, "trees/" + art + "_trunk", axis::forward * depths::trees);
                 GameObject& top = root.addChild("Crown", axis::forward * depths::trees);
                 top.setTag(tags::treeTop);
                 top.add<Sway>(breeze, breezePeriod);
                 addPicture(top, "trees/" + art + "_crown", {});
-            }, art};
+            },
+            art};
 }
 
 std::vector<std::string> readNames(const Definition& field, int count) {
@@ -46,8 +48,10 @@ Biome readBiome(const Definition& file, int biomeCount) {
     biome.rockColor = file.get<Color>("rockColor");
     biome.backColor = file.get<Color>("backColor");
     biome.background = Sprite("world/backdrops/" + file.get<std::string>("background"));
-    for (const auto& art : readNames(file["plants"], Biome::plantCount)) biome.detail.push_back(detail(art, depths::plants));
-    for (const auto& art : readNames(file["rocks"], Biome::rockCount)) biome.detail.push_back(detail(art, depths::rocks));
+    for (const auto& art : readNames(file["plants"], Biome::plantCount))
+        biome.detail.push_back(detail(art, depths::plants));
+    for (const auto& art : readNames(file["rocks"], Biome::rockCount))
+        biome.detail.push_back(detail(art, depths::rocks));
     for (const auto& art : readNames(file["trees"], Biome::treeCount)) biome.trees.push_back(tree(art));
     return biome;
 }

@@ -44,7 +44,7 @@ void addSea(GameObject& root, const Arena& arena) {
     GameObject& killer = root.addChild("Killer");
     killer.setTag("Killer");
     addBlock(killer, {{-reach, bottom}, {reach, arena.seaLevel - seaSinkDepth}});
-    //ENDKILL
+    // ENDKILL
 
     // The backdrop looks for ground below the camera, also over open water.
     GameObject& bed = root.addChild("Sea Bed");
@@ -64,14 +64,14 @@ void buildSpikes(GameObject& piece, const Segment& row) {
     const float top = std::max(reach - spikeHeight, 0.0f);
     piece.setLayer(layers::ground);
     piece.add<Collider>(ConvexShape{{{-reach, -1}, {-top, spikeHeight}, {top, spikeHeight}, {reach, -1}}});
-    //SPIKE
+    // SPIKE
 }
 
 void buildLavaPool(GameObject& piece, const LavaPool& pool) {
     const Rect area{{-pool.width / 2, -pool.depth}, {pool.width / 2, 0}};
     paintLiquid(piece.addChild("Lava", axis::forward * depths::hazards), Liquid::lava, area);
     addBlock(piece, {area.min, {area.max.x, -poolSinkDepth}});
-    //KILL
+    // KILL
 }
 
 void addLimits(GameObject& root, const Arena& arena) {

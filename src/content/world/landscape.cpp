@@ -68,7 +68,8 @@ void addLandforms(Slices& slices, const std::vector<Landform>& landforms, Role r
             const Vec2 pivot = middleOf(parts);
             GameObject& piece = slices.add(role == Role::ground ? "Ground" : "Wall", pivot);
             paintLandform(piece, land, strip, pivot, shading);
-            if (role == Role::ground) makeSolid(piece, land.substance, convexCoverOf(land.outline, strip), pivot);
+            if (role == Role::ground)
+                makeSolid(piece, land.substance, convexCoverOf(land.outline, strip), pivot);
         }
         shading.depth -= depths::step;
     }
@@ -108,8 +109,11 @@ void addHazards(Slices& slices, const Arena& arena) {
 }
 
 void addMachinery(GameObject& root, const Arena& arena) {
-    const auto add = [&](std::string_view name, Vec2 at) -> GameObject& { return root.addChild(name, flat(at)); };
-    for (const HangingPlatform& platform : arena.platforms) buildHangingPlatform(add("Hanger", platform.at), platform);
+    const auto add = [&](std::string_view name, Vec2 at) -> GameObject& {
+        return root.addChild(name, flat(at));
+    };
+    for (const HangingPlatform& platform : arena.platforms)
+        buildHangingPlatform(add("Hanger", platform.at), platform);
     for (const Spinner& spinner : arena.spinners) buildSpinner(add("Spinner", spinner.at), spinner);
     for (const Ledge& ledge : arena.ledges) buildLedge(add("Ledge", ledge.at), ledge);
     for (const Vec2 at : arena.stalactites) buildStalactite(add("Stalactite", at));

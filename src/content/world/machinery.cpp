@@ -46,7 +46,8 @@ RigidBody& addFixedBody(GameObject& piece) {
 }
 
 void passThroughGround(const GameObject& piece) {
-    for (const Ref<Collider>& collider : piece.allBelow<Collider>()) collider->ignoreLayers(layers::groundMask);
+    for (const Ref<Collider>& collider : piece.allBelow<Collider>())
+        collider->ignoreLayers(layers::groundMask);
 }
 
 RigidBody& addSwingingBody(GameObject& piece, float mass) {
@@ -93,7 +94,7 @@ void buildHangingPlatform(GameObject& hanger, const HangingPlatform& platform) {
         RigidBody* above = &frame;
         for (int i = lengthsPerChain; i > 0; --i) {
             above = &addChainLength(hanger, *above, {x, length * static_cast<float>(i)}, length);
-            //CHAIN
+            // CHAIN
         }
         plank.add<HingeJoint>(above, axis::right * x);
     }
@@ -114,7 +115,8 @@ void buildSpinner(GameObject& axle, const Spinner& spinner) {
     for (int i = 0; i < spinner.arms; ++i) {
         GameObject& arm = rotor.addChild("Arm");
         arm.setLocalAngle(360.0f * static_cast<float>(i) / static_cast<float>(spinner.arms));
-        buildSlab(arm, Substance::wood, {{0, -armThickness / 2}, {spinner.radius, armThickness / 2}}, depths::machinery);
+        buildSlab(arm, Substance::wood, {{0, -armThickness / 2}, {spinner.radius, armThickness / 2}},
+                  depths::machinery);
         arm.setTag(tags::noAttract);
     }
     passThroughGround(rotor);
@@ -122,10 +124,11 @@ void buildSpinner(GameObject& axle, const Spinner& spinner) {
 
 void buildLedge(GameObject& piece, const Ledge& ledge) {
     addFixedBody(piece);
-    buildSlab(piece, Substance::cracked, {{-ledge.width / 2, -ledgeThickness}, {ledge.width / 2, 0}}, depths::machinery);
+    buildSlab(piece, Substance::cracked, {{-ledge.width / 2, -ledgeThickness}, {ledge.width / 2, 0}},
+              depths::machinery);
     passThroughGround(piece);
     piece.add<Fall>();
-    //BOTTOM
+    // BOTTOM
 }
 
 void buildStalactite(GameObject& piece) {
@@ -134,7 +137,7 @@ void buildStalactite(GameObject& piece) {
     makeSolid(piece, Substance::stone, {{{-3, 5}, {3, 5}, {0, -6}}});
     passThroughGround(piece);
     piece.add<FallNoPlayer>();
-    //BOTTOM
+    // BOTTOM
 }
 
 void buildCrate(GameObject& piece) {
@@ -142,11 +145,11 @@ void buildCrate(GameObject& piece) {
     addPicture(piece, "kit/crate", axis::forward * depths::hazards);
     makeSolid(piece, Substance::wood, {rectangle({Vec2{-crateSide / 2}, Vec2{crateSide / 2}})});
     piece.setTag(tags::breakable);
-    //BOTTOM
+    // BOTTOM
 }
 
 void buildWeaponSpawn([[maybe_unused]] GameObject& point) {
-    //SPAWN
+    // SPAWN
 }
 
 } // namespace tf

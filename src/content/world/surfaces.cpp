@@ -54,7 +54,8 @@ void addMesh(GameObject& piece, std::string_view name, Vec3 at, const std::strin
 
 } // namespace
 
-void paintLandform(GameObject& piece, const Landform& land, Strip strip, Vec2 origin, const Shading& shading) {
+void paintLandform(GameObject& piece, const Landform& land, Strip strip, Vec2 origin,
+                   const Shading& shading) {
     const Look& look = looks[static_cast<int>(land.substance)];
     const auto brightness = [&](float y) {
         const float lit = shading.darkestAt ? (y - *shading.darkestAt) / (litAbove - *shading.darkestAt) : 1;

@@ -27,7 +27,8 @@ void makeSolid(GameObject& piece, Substance substance, const std::vector<Polygon
 void buildSlab(GameObject& piece, Substance substance, const Rect& area, float depth);
 
 /// A child that shows a picture from art/world, whose greys take any tint it is given.
-SpriteRenderer& addPicture(GameObject& parent, std::string_view art, Vec3 at, std::string_view name = "Picture");
+SpriteRenderer& addPicture(GameObject& parent, std::string_view art, Vec3 at,
+                           std::string_view name = "Picture");
 
 /// The picture of a body of liquid whose surface is the top of the area.
 void paintLiquid(GameObject& piece, Liquid liquid, const Rect& area);

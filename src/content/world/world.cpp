@@ -43,15 +43,18 @@ void buildChunk(GameObject& root, const Arena& arena) {
 void installWorld(Game& game) {
     const std::filesystem::path assets = game.assetFolder();
     game.shared().provide<BiomeCatalogue>(readBiomes(Definition::loadFolder(assets / "Biomes")));
-    game.shared().provide<MenuStage>(MenuStage{Arena::from(Definition::load(assets / "arenas/menu/stage.json"))});
+    game.shared().provide<MenuStage>(
+        MenuStage{Arena::from(Definition::load(assets / "arenas/menu/stage.json"))});
     auto& catalogue = game.shared().provide<ArenaCatalogue>();
     for (const Definition& file : Definition::loadFolder(assets / "arenas"))
         catalogue.levels.push_back(registerArena(game, Arena::from(file)));
 }
 
 Level registerArena(Game& game, Arena arena) {
-    Level level{arena.name, arena.numBots, arena.health, arena.botHealth, arena.gameMode, arena.interior(), {}};
-    level.chunk = Template("Chunk " + level.name, [arena = std::move(arena)](GameObject& root) { buildChunk(root, arena); });
+    Level level{arena.name, arena.numBots, arena.health, arena.botHealth, arena.gameMode, arena.interior(),
+                {}};
+    level.chunk = Template("Chunk " + level.name,
+                           [arena = std::move(arena)](GameObject& root) { buildChunk(root, arena); });
     game.templates().add(level.chunk);
     return level;
 }
@@ -60,13 +63,15 @@ void addTerrain(Scene& scene) {
     GameObject& terrain = scene.create(objects::terrain);
     terrain.add<NetworkIdentity>();
     auto& generator = terrain.add<GenerateTerrain>();
-    for (const Level& level : generator.shared<ArenaCatalogue>().levels) generator.chunks.push_back(level.chunk);
+    for (const Level& level : generator.shared<ArenaCatalogue>().levels)
+        generator.chunks.push_back(level.chunk);
     terrain.add<BiomeFinder>();
 }
 
 void addMenuStage(Scene& scene) {
     SharedState& shared = scene.game().shared();
-    const Biome& biome = *std::ranges::min_element(shared.get<BiomeCatalogue>().biomes, {}, &Biome::BiomeIndex);
+    const Biome& biome =
+        *std::ranges::min_element(shared.get<BiomeCatalogue>().biomes, {}, &Biome::BiomeIndex);
     GameObject& stage = scene.create("Stage");
     buildLandscape(stage, shared.get<MenuStage>().arena);
     applyBiome(stage, biome);
