@@ -26,6 +26,7 @@ public:
     /// Read when the joint enters the simulation.
     std::optional<Span> limits;
 
+    Ref<RigidBody> connectedBody() const { return connectedBody_; }
     Vec3 anchor() const { return anchor_; }
     /// The same point, local to the connected body.
     Vec3 connectedAnchor() const { return connectedFrame_.position; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/fighter/fighter_rig.h"
+
+namespace tf {
+
+/// Balance, limb contacts and the second hinges that hold a dead body together.
+void addBalance(const FighterRig& rig);
+/// Walking and jumping. The body must have its balance and an audio source.
+void addLocomotion(const FighterRig& rig);
+
+} // namespace tf

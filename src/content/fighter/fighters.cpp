@@ -1,0 +1,113 @@
+#include "content/fighter/fighters.h"
+
+#include "combat/health_ai.h"
+#include "combat/refrence_keeper_ai.h"
+#include "combat/shoot_ai.h"
+#include "content/combat/fighter_combat.h"
+#include "content/fighter/arrival_pod.h"
+#include "content/fighter/camera_rig.h"
+#include "content/fighter/fighter_looks.h"
+#include "content/fighter/fighter_movement.h"
+#include "engine/net/network_identity.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "fighter/ai_setup.h"
+#include "fighter/cam_control.h"
+#include "fighter/colour_setter_ai.h"
+#include "fighter/colour_setter_load.h"
+#include "fighter/follow_mouse.h"
+#include "fighter/loading_control.h"
+#include "fighter/player_control.h"
+#include "fighter/player_movement_ai.h"
+#include "fighter/setup_loading.h"
+#include "fighter/spawn_rocket_ai.h"
+#include "fighter/sync_pos.h"
+#include "match/player_management.h"
+#include "match/reconnect.h"
+#include "shared/names.h"
+
+namespace tf {
+namespace {
+
+FighterRig buildBody(GameObject& root, FighterKind kind) {
+    const FighterRig rig = buildRagdoll(root);
+    root.add<AudioSource>();
+    addLooks(rig, kind == FighterKind::bot ? "robot" : "rookie");
+    addBalance(rig);
+    addLocomotion(rig);
+    return rig;
+}
+
+void arm(const FighterRig& rig, FighterKind kind) {
+    addCombat(rig, kind);
+    rig.skeleton->get<PlayerMovementAI>()->shoot = rig.gun->get<ShootAI>();
+}
+
+template <class Control>
+FighterRig buildMatchFighter(GameObject& root, FighterKind kind) {
+    const FighterRig rig = buildBody(root, kind);
+    root.add<NetworkIdentity>();
+    root.add<Control>();
+    auto& setup = root.add<AISetup>();
+    auto& arrival = root.add<SpawnRocketAI>();
+    root.add<ColourSetterAI>();
+    root.add<SyncPos>().rb = root.get<RigidBody>();
+    root.add<SyncPosChild>().child = rig.aim;
+    arm(rig, kind);
+
+    setup.colliders = rig.colliders();
+    setup.nameTag = nameTagTemplate();
+    setup.health = root.get<HealthAI>();
+    arrival.rocket = podTemplate();
+    arrival.box = podBeamTemplate();
+    arrival.refrenceKeeper = root.get<RefrenceKeeperAI>();
+    return rig;
+}
+
+void mountCamera(const FighterRig& rig, CameraMount& mount, const Template& camera) {
+    rig.aim->add<followMouse>();
+    mount.aim = rig.aim;
+    mount.cam = camera;
+}
+
+void buildHuman(GameObject& root) {
+    const FighterRig rig = buildMatchFighter<PlayerControl>(root, FighterKind::human);
+    mountCamera(rig, root.add<CamControl>(), matchCameraTemplate());
+    root.add<Reconnect>();
+}
+
+FighterRig buildMenuFighter(GameObject& root) {
+    const FighterRig rig = buildBody(root, FighterKind::demo);
+    auto& setup = root.add<SetupLoading>();
+    setup.colliders = rig.colliders();
+    setup.playerName = nameTagTemplate();
+    root.add<ColourSetterLoad>();
+    root.add<ActualPlayerCheck>();
+    arm(rig, FighterKind::demo);
+    return rig;
+}
+
+} // namespace
+
+Template humanTemplate() { return {"Player", buildHuman, "Human"}; }
+
+Template botTemplate() {
+    return {"Player", [](GameObject& root) { buildMatchFighter<BaseControl>(root, FighterKind::bot); }, "Bot"};
+}
+
+Template avatarTemplate() { return {"LobbyAvatar", buildMenuFighter}; }
+
+void addDemoFighter(Scene& scene) {
+    GameObject& root = scene.create(objects::demoFighter);
+    const FighterRig rig = buildMenuFighter(root);
+    root.get<SetupLoading>()->preInstantiated = true;
+    root.get<ColourSetterLoad>()->localLobby = true;
+    root.add<LoadingControl>();
+    mountCamera(rig, root.add<LoadingCam>(), menuCameraTemplate());
+}
+
+void registerFighterTemplates(TemplateLibrary& library) {
+    for (const Template& spawned : {humanTemplate(), botTemplate(), nameTagTemplate()}) library.add(spawned);
+}
+
+} // namespace tf

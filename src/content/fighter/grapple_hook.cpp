@@ -1,0 +1,54 @@
+#include "content/fighter/grapple_hook.h"
+
+#include "content/fighter/dust.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "fighter/grapple_activator_ai.h"
+#include "fighter/render_grapple.h"
+#include "shared/names.h"
+
+namespace tf {
+namespace {
+
+constexpr float radius = 0.6f;
+
+void buildClaw(GameObject& claw) {
+    claw.add<SpriteRenderer>(Sprite("fighter/hook")).material.keepAccents = true;
+    claw.add<FollowGrapple>();
+}
+
+/// With this mass and drag the hook reaches about 60 before it is drawn back.
+RigidBody& addFlight(GameObject& hook) {
+    hook.setLayer(layers::flyingHook);
+    hook.add<Collider>(SphereShape{radius});
+    auto& body = hook.add<RigidBody>(0.04f);
+    body.drag = 4.0f;
+    body.gravityScale = 0.0f;
+    body.turnsAbout = {};
+    body.sweptRadius = radius * 0.8f;
+    return body;
+}
+
+void buildHook(GameObject& hook) {
+    auto& activator = hook.add<GrappleActivatorAI>();
+    activator.rb = addFlight(hook);
+    activator.rend = hook.add<SpriteRenderer>(Sprite("effects/glow"));
+    activator.particle = hookSparksTemplate();
+    activator.audioSource = hook.add<AudioSource>();
+    activator.grappleSwoosh = AudioClip("fighter/grapple_swoosh");
+    activator.grappled = AudioClip("fighter/grapple_hit");
+    activator.grappleFail = AudioClip("fighter/grapple_fail");
+
+    auto& line = hook.add<LineRenderer>();
+    line.order = -1;
+    hook.add<renderGrapple>().lineRenderer = line;
+    hook.add<SpawnGrappleGraphic>().grappleGraphic = {"GrappleClaw", buildClaw};
+}
+
+} // namespace
+
+Template grappleHookTemplate() { return {"Grapple", buildHook}; }
+
+} // namespace tf

@@ -1,0 +1,52 @@
+#include "fighter/colour_setter_ai.h"
+
+#include "engine/core/random.h"
+#include "fighter/colouriser_ai.h"
+#include "fighter/ground_force_ai.h"
+#include "fighter/player_control.h"
+#include "fighter/skin_apply.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+
+#include <array>
+
+namespace tf {
+namespace {
+
+constexpr Span strangerSaturation{0.3f, 0.7f};
+constexpr Span strangerValue{0.5f, 1.0f};
+/// The looks are sent again for peers whose copy of the body starts late.
+constexpr std::array repeatDelays{0.3f, 1.0f, 5.0f};
+
+} // namespace
+
+void ColourSetterAI::start() {
+    if (object().name() != objects::otherPlayer) return;
+    m_NewColor = random().color(strangerSaturation, strangerValue);
+    repaint(object());
+}
+
+Routine ColourSetterAI::announceLooks() {
+    co_await endOfFrame();
+    if (object().name() != objects::localPlayer) co_return;
+    const SyncData& player = shared<SyncData>();
+    CmdSetColor(player.color, player.skinID);
+    for (const float delay : repeatDelays) {
+        co_await seconds(delay);
+        CmdSetColor(player.color, player.skinID);
+    }
+}
+
+void ColourSetterAI::dressEverywhere(Color c, int id) {
+    dress(c, id);
+    RpcTriggerChildrenColour(c, id);
+}
+
+void ColourSetterAI::dress(Color color, int id) {
+    m_NewColor = color;
+    if (object().get<PlayerControl>()) object().get<SkinApply>()->UpdateSkin(id);
+    // The dead stay red.
+    if (!object().get<GroundForceAI>()->dead) repaint(object());
+}
+
+} // namespace tf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
+
+namespace tf {
+
+class LineRenderer;
+
+/// Draws the line from the hand to the hook.
+class renderGrapple final : public Component {
+public:
+    Ref<LineRenderer> lineRenderer;
+    /// Where the line starts.
+    Ref<GameObject> LHT;
+    Color color = colors::white;
+
+    void Setup(Color syncedC);
+
+private:
+    void lateUpdate(float dt) override;
+};
+
+/// Gives the hook a claw that stays visible when the hook has become part of what it hit.
+class SpawnGrappleGraphic final : public Component {
+public:
+    Template grappleGraphic;
+
+private:
+    void start() override;
+};
+
+/// Keeps the claw on its hook, and goes with it.
+class FollowGrapple final : public Component {
+public:
+    Ref<GameObject> parent;
+
+private:
+    void start() override;
+    void lateUpdate(float dt) override;
+};
+
+} // namespace tf

@@ -1,0 +1,17 @@
+#include "fighter/skin_apply.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "frontend/shop_item.h"
+
+namespace tf {
+
+void SkinApply::UpdateSkin(int id) {
+    if (const ShopItem* skin = shared<ShopCatalogue>().find(ShopItemType::Skin, id)) wear(skin->sprites);
+}
+
+void SkinApply::wear(const std::vector<Sprite>& skin) {
+    for (std::size_t i = 0; i < std::min(skin.size(), spriteRenderers.size()); ++i)
+        for (const Ref<SpriteRenderer>& part : spriteRenderers[i]) part->sprite = skin[i];
+}
+
+} // namespace tf

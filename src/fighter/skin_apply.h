@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tf {
+
+class SpriteRenderer;
+
+/// Dresses a body in a skin.
+class SkinApply final : public Component {
+public:
+    static constexpr int defaultSkin = 8;
+
+    /// For each picture of a skin, in a skin's order, the parts that show it.
+    std::vector<std::vector<Ref<SpriteRenderer>>> spriteRenderers;
+    std::vector<Sprite> sprites;
+
+    /// Puts `sprites` on.
+    void UpdateSkin() { wear(sprites); }
+    /// Puts a skin of the shop on. An unknown id changes nothing.
+    void UpdateSkin(int id);
+
+private:
+    void wear(const std::vector<Sprite>& skin);
+};
+
+} // namespace tf

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+/// The names under which a driver's wishes travel to every copy of its fighter.
+namespace tf::keyFlags {
+
+// Held: sent on every change.
+inline constexpr std::string_view left = "a";
+inline constexpr std::string_view right = "d";
+inline constexpr std::string_view crouch = "s";
+inline constexpr std::string_view fire = "lClick";
+inline constexpr std::string_view grapple = "rClick";
+
+// Pressed: sent once, and cleared by whoever acts on it.
+inline constexpr std::string_view jump = "space";
+inline constexpr std::string_view firstJump = "spaceFirst";
+inline constexpr std::string_view pickUp = "e";
+inline constexpr std::string_view reload = "r";
+inline constexpr std::string_view slotOne = "one";
+inline constexpr std::string_view slotTwo = "two";
+inline constexpr std::string_view slotThree = "three";
+inline constexpr std::string_view slotFour = "four";
+
+} // namespace tf::keyFlags
