@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace tf {
+
+class AudioSource;
+class HealthAI;
+
+/// Hurts a fighter that touches it, and then nobody for half a second.
+class DamageSpike final : public Component {
+public:
+    float damage = 0.0f;
+    Template particle;
+    AudioClip splat;
+
+private:
+    void start() override;
+    void contactBegan(const Contact& contact) override;
+
+    Ref<AudioSource> audioSource;
+    bool damagable = true;
+};
+
+/// A kill zone. It kills a human that touches it, at most one a second, and throws anybody else back up.
+class KillPlayer final : public Component {
+public:
+    float damage = 100000.0f;
+    bool endKill = false; ///< Kills everybody, always.
+
+private:
+    void contactBegan(const Contact& contact) override;
+
+    void kill(HealthAI& victim);
+    void throwUp(GameObject& root, bool sideways);
+    Routine DamageDelay();
+
+    bool canDamage = true;
+};
+
+} // namespace tf

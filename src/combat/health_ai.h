@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/net/network_behaviour.h"
+#include "engine/scene/template.h"
+
+namespace tf {
+
+class AudioSource;
+class Image;
+
+/// A fighter's health, which the server keeps, and its death, which every peer plays out by itself.
+class HealthAI final : public NetworkBehaviour {
+public:
+    SyncVar<float> health{this, 200.0f};
+    /// The death has begun on this peer. Nothing undoes it.
+    bool deaded = false;
+
+    bool isPlayer = false; ///< A human's fighter, not a bot.
+    Template Ghost;
+    Ref<GameObject> deathExplode;
+    Ref<AudioSource> audioSource;
+    AudioClip explosion;
+
+    /// True from the fatal hit on, which may be a frame before `deaded`.
+    bool dead() const { return deaded || health <= 0.0f; }
+    /// Whether a hit that hard kills. It says so only once, since the pellets of one shot all land before a
+    /// remote fighter's health can fall.
+    bool claimKill(float damage);
+
+    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage};
+    Command<> CmdSpawnGhost{this, "CmdSpawnGhost", &HealthAI::spawnGhost};
+    Command<> CmdDestroyPlayer{this, "CmdDestroyPlayer", &HealthAI::announceDestruction, Sender::host};
+
+private:
+    void start() override;
+    void update(float dt) override;
+
+    void takeDamage(float damage) { health -= damage; }
+    void spawnGhost();
+    void announceDestruction() { RpcDestroyPlayer(); }
+    void destroyAtOnce();
+    void showHealth();
+
+    Routine DestroyPlayer();
+    void explode();
+    void turnRed();
+    void releaseKeys();
+    bool lingers() const;
+    void dropItems();
+    void goLimp();
+
+    Rpc<> RpcDestroyPlayer{this, "RpcDestroyPlayer", &HealthAI::destroyAtOnce};
+
+    Ref<Image> healthHUDR;
+    Ref<Image> healthHUDL;
+    float oldHealth = 0.0f;
+    bool ghostSpawned_ = false;
+    bool killClaimed_ = false;
+};
+
+} // namespace tf
