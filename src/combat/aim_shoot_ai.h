@@ -9,7 +9,6 @@ class Collider;
 class GroundForceAI;
 class HealthAI;
 class HingeJoint;
-class LocaliseTransform;
 class PlayerMovementAI;
 class RefrenceKeeperAI;
 class ShootAI;
@@ -64,7 +63,6 @@ private:
     void releaseGrapple();
     void switchSprings(bool armed);
 
-    Ref<LocaliseTransform> localiseTransform;
     std::vector<Ref<HingeJoint>> weaponArm_;
     Ref<GameObject> posedModel_;
     Ref<GameObject> grapple;

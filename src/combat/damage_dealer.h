@@ -36,9 +36,9 @@ public:
 
 private:
     void start() override;
+    void physicsStep(float dt) override;
     void contactBegan(const Contact& contact) override;
 
-    Routine trackThrow();
     void showContact(const Contact& contact);
     void SpawnParticle(const Contact& contact);
     void markPunch(const Contact& contact);
@@ -46,7 +46,7 @@ private:
     bool isFriendlyFire(const HealthAI& victim) const;
     void play(const AudioClip& clip) const;
 
-    /// A thrown weapon's own body, until it has touched something.
+    /// A thrown weapon's own body, until it has touched a fighter.
     Ref<RigidBody> weapon;
 };
 

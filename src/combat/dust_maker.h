@@ -20,7 +20,6 @@ public:
 
 private:
     void contactBegan(const Contact& contact) override;
-    bool reactsTo(const GameObject& other) const;
 };
 
 } // namespace tf

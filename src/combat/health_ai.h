@@ -7,7 +7,6 @@
 namespace tf {
 
 class AudioSource;
-class Image;
 
 /// A fighter's health, which the server keeps, and its death, which every peer plays out by itself.
 class HealthAI final : public NetworkBehaviour {
@@ -52,9 +51,7 @@ private:
 
     Rpc<> RpcDestroyPlayer{this, "RpcDestroyPlayer", &HealthAI::destroyAtOnce};
 
-    Ref<Image> healthHUDR;
-    Ref<Image> healthHUDL;
-    float oldHealth = 0.0f;
+    float shownShare_ = 1.0f;
     bool ghostSpawned_ = false;
     bool killClaimed_ = false;
 };

@@ -15,7 +15,6 @@ class DamageDealer;
 class Drawable;
 class GroundForceAI;
 class HealthAI;
-class Image;
 class RefrenceKeeperAI;
 class RigidBody;
 struct Item;
@@ -97,7 +96,6 @@ private:
     bool reloading_ = false;
     /// Numbers each reload and heal, so that an abandoned one cannot finish its successor early.
     int attempt_ = 0;
-    Ref<Image> reloadHUD;
 };
 
 } // namespace tf

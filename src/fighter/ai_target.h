@@ -60,7 +60,6 @@ private:
     void walk();
     Routine punchKill();
     Routine StopGrapple();
-    void startGrapple();
 
     std::vector<Ref<HealthAI>> players;
     std::vector<Template> bulletTypes; ///< Of the weapons that it has reached for.

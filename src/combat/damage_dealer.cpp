@@ -1,0 +1,99 @@
+#include "combat/damage_dealer.h"
+
+#include "combat/body_hit.h"
+#include "combat/health_ai.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+
+#include <cmath>
+
+namespace tf {
+
+void DamageDealer::start() {
+    constexpr float harmlessAtFirst = 0.1f;
+    if (!isAWeapon) return;
+    after(harmlessAtFirst, [this] {
+        isAWeapon = isAWeapon && object().get<NetworkBehaviour>()->isServer();
+        if (isAWeapon) weapon = object().get<RigidBody>();
+    });
+}
+
+void DamageDealer::physicsStep(float) {
+    constexpr float damagePerSpeed = 0.3f;
+    if (isAWeapon && weapon) damage = std::trunc(damagePerSpeed * glm::length(weapon->velocity()));
+}
+
+void DamageDealer::contactBegan(const Contact& contact) {
+    constexpr float breakingTime = 0.1f;
+    if (contact.other->tag() == tags::breakable) {
+        play(ping);
+        contact.other->destroy(breakingTime);
+    }
+    showContact(contact);
+
+    const Ref<HealthAI> victim = weapon || hitable ? BodyHit::of(*contact.other).fighter : nullptr;
+    if (!victim) {
+        weaponParticle = isAWeapon = false;
+    } else if (weapon) {
+        hurt(*victim, false);
+        weapon = nullptr;
+    } else {
+        hurt(*victim, isFriendlyFire(*victim));
+        hitable = false;
+    }
+}
+
+void DamageDealer::hurt(HealthAI& victim, bool spared) {
+    onServer = victim.hasAuthority();
+    if (spared) return;
+    if (localFired && !hasKilled && victim.claimKill(damage)) ++shared<SyncData>().kills;
+    if (!onServer) return;
+    hasKilled = true;
+    victim.CmdUpdateHealth(damage);
+}
+
+/// In the campaign, humans do not hurt humans, nor bots bots.
+bool DamageDealer::isFriendlyFire(const HealthAI& victim) const {
+    return shared<SyncData>().isCampaign && playerFire == victim.isPlayer;
+}
+
+void DamageDealer::showContact(const Contact& contact) {
+    if (particleDone) return;
+    if (contact.layer == layers::bodyPart) {
+        const bool lying = object().tag() == tags::worldWeapon && !weaponParticle;
+        const bool idleLimb = object().name() == objects::limbEnd && !punching;
+        if (lying || idleLimb) return;
+        particleDone = true;
+        play(splat);
+        SpawnParticle(contact);
+    } else if (object().layer() == layers::projectile) {
+        play(ping);
+        SpawnParticle(contact);
+    }
+}
+
+void DamageDealer::SpawnParticle(const Contact& contact) {
+    const ContactPoint& point = contact.points.front();
+    if (contact.layer == layers::ground) scene().instantiate(gunParticle, flat(point.position), lookAlong(point.normal));
+    if (contact.layer != layers::bodyPart) return;
+    sprayFromBody(particle, contact);
+    if (punching) markPunch(contact);
+}
+
+void DamageDealer::markPunch(const Contact& contact) {
+    constexpr float solidHitTime = 0.2f, glancingHitTime = 0.1f;
+    GameObject& hit = scene().instantiate(hitMarker, flat(contact.points.front().position));
+    hit.get<SpriteRenderer>()->color = ouchie;
+    hit.destroy(isRootOrLimbEnd(*contact.other) ? solidHitTime : glancingHitTime);
+}
+
+void DamageDealer::play(const AudioClip& clip) const {
+    if (audioSource) audioSource->playOneShot(clip, heardVolume(*this, hitLoudness));
+}
+
+} // namespace tf

@@ -1,0 +1,76 @@
+#include "combat/item_check.h"
+
+#include "combat/health_ai.h"
+#include "combat/refrence_keeper_ai.h"
+#include "combat/shoot_ai.h"
+#include "combat/spawn_item.h"
+#include "combat/weapon_catalogue.h"
+#include "combat/world_weapon.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tf {
+
+void ItemCheck::update(float) {
+    if (!std::exchange(e, false) || !isServer() || health->dead()) return;
+    refrenceKeeper->followSlotKeys();
+    checkDistances();
+    if (minDistance < pickupDistance)
+        PickupItem();
+    else if (refrenceKeeper->full())
+        ThrowItem();
+}
+
+void ItemCheck::checkDistances() {
+    minDistance = std::numeric_limits<float>::infinity();
+    scene().forEachRunning<WeaponIndexHolder>([this](WeaponIndexHolder& weapon) {
+        const float distance = glm::distance(weapon.object().position(), object().position());
+        if (distance >= minDistance || !weapon.available()) return;
+        minDistance = distance;
+        closestItem = weapon;
+    });
+}
+
+void ItemCheck::PickupItem() {
+    GameObject& taken = closestItem->object();
+    if (refrenceKeeper->full() && refrenceKeeper->weaponHeld()) tossHeldWeapon();
+    RpcPickupWeapon(closestItem->WeaponIndex, taken.get<BulletsLeft>()->bullets);
+    taken.destroy();
+}
+
+void ItemCheck::ThrowItem() {
+    if (!refrenceKeeper->weaponHeld()) return;
+    tossHeldWeapon();
+    RpcEmptySlot(refrenceKeeper->activeSlot);
+}
+
+void ItemCheck::DestroyHealth() {
+    RpcEmptySlot(refrenceKeeper->activeSlot);
+}
+
+void ItemCheck::tossHeldWeapon() {
+    constexpr float clearOfBody = 12.0f;
+    const Vec3 position = object().position();
+    const float direction = aim->position().x > position.x ? clearOfBody : -clearOfBody;
+    const Item& held = refrenceKeeper->activeItem();
+    spawnItem->CmdSpawnDropped(position, held.id, direction, held.currentBullets);
+}
+
+void ItemCheck::receiveWeapon(int wI, int bulletsLeft) {
+    const WeaponCatalogue& catalogue = shared<WeaponCatalogue>();
+    if (!catalogue.contains(wI) || refrenceKeeper->weaponInventory.empty()) return;
+    const Item& item = catalogue.item(wI);
+    refrenceKeeper->followSlotKeys();
+    refrenceKeeper->stow(item);
+    shoot->fireRate = item.fireRate;
+    shoot->bulletsLeft[refrenceKeeper->activeSlot] = std::clamp(bulletsLeft, 0, item.magazineSize);
+}
+
+void ItemCheck::emptySlot(int slot) {
+    refrenceKeeper->followSlotKeys();
+    refrenceKeeper->emptySlot(slot);
+}
+
+} // namespace tf

@@ -1,0 +1,89 @@
+#include "combat/refrence_keeper_ai.h"
+
+#include "combat/switch_weapon_ai.h"
+#include "combat/weapon_catalogue.h"
+#include "engine/scene/scene.h"
+#include "fighter/player_control.h"
+#include "frontend/update_ui.h"
+#include "shared/names.h"
+
+namespace tf {
+
+void RefrenceKeeperAI::awake() {
+    weaponInventory.assign(slotCount, &shared<WeaponCatalogue>().fists());
+}
+
+void RefrenceKeeperAI::start() {
+    constexpr float slotKeysFrom = 0.5f;
+    after(slotKeysFrom, [this] { done = true; });
+}
+
+void RefrenceKeeperAI::authorityGained() {
+    const Ref<GameObject> canvas = scene().find(objects::matchCanvas);
+    if (!canvas || !object().get<PlayerControl>()) return;
+    updateUI = canvas->get<UpdateUIRefrence>()->updateUI;
+    updateUI->refrenceKeeper = this;
+    updateUI->OpenClose();
+}
+
+void RefrenceKeeperAI::update(float) {
+    if (updateUI && !std::exchange(updated, true)) updateUI->HighlightSlot(activeSlot);
+    followSlotKeys();
+}
+
+const Item& RefrenceKeeperAI::activeItem() const {
+    return weaponInventory.empty() ? shared<WeaponCatalogue>().fists() : *weaponInventory[activeSlot];
+}
+
+bool RefrenceKeeperAI::weaponHeld() const {
+    return !weaponInventory.empty() && weaponInventory[activeSlot]->isWeapon();
+}
+
+void RefrenceKeeperAI::followSlotKeys() {
+    if (weaponInventory.empty() || !done) return;
+    int slot = 0;
+    for (bool* key : {&one, &two, &three, &four}) {
+        if (std::exchange(*key, false)) select(slot);
+        ++slot;
+    }
+}
+
+void RefrenceKeeperAI::select(int slot) {
+    // Of the things that are no weapons, only the medical kit is shown in the hand, and only from the first slot.
+    constexpr int medkitId = 15;
+    activeSlot = slot;
+    const Item& item = activeItem();
+    const bool shown = item.isWeapon() || (slot == 0 && item.id == medkitId);
+    switchWeapon->Switch(shown ? item.id : Item::bareHandsId);
+    if (updateUI) updateUI->HighlightSlot(activeSlot);
+}
+
+void RefrenceKeeperAI::stow(const Item& item) {
+    if (!full()) activeSlot = inventoryCount;
+    inventoryCount = std::min(inventoryCount + 1, slotCount + 1);
+    weaponInventory[activeSlot] = &item;
+    switchWeapon->Switch(item.id);
+    showSlots();
+}
+
+void RefrenceKeeperAI::emptySlot(int slot) {
+    if (slot < 0 || slot >= std::ssize(weaponInventory)) return;
+    weaponInventory[slot] = &shared<WeaponCatalogue>().fists();
+    if (slot == activeSlot) switchWeapon->Switch(Item::bareHandsId);
+    showSlots();
+}
+
+void RefrenceKeeperAI::loseEverything() {
+    if (weaponInventory.empty()) return;
+    lost_ = std::exchange(weaponInventory, {});
+    inventoryCount = 0;
+    switchWeapon->Switch(Item::bareHandsId);
+}
+
+void RefrenceKeeperAI::showSlots() const {
+    if (!updateUI) return;
+    updateUI->UpdateSlotsUI();
+    updateUI->HighlightSlotOnPickup(activeSlot);
+}
+
+} // namespace tf

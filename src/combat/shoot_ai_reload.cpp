@@ -1,0 +1,78 @@
+#include "combat/aim_shoot_ai.h"
+#include "combat/item.h"
+#include "combat/refrence_keeper_ai.h"
+#include "combat/shoot_ai.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+
+namespace tf {
+
+Routine ShootAI::Reload() {
+    constexpr float loudness = 0.4f;
+    constexpr float fumbleTime = 0.3f;
+    const Item& weapon = refrenceKeeper->activeItem();
+    if (weapon.magazineSize < 2) {
+        rounds() = 1;
+        co_return;
+    }
+    play(weapon.reload, loudness);
+    setReloading(true);
+    const int attempt = attempt_;
+
+    co_await seconds(fumbleTime);
+    if (!weapon.mag && weapon.bullet.name() == "Slugs")
+        co_await loadShells(attempt);
+    else
+        co_await seconds(weapon.reloadTime);
+    if (attempt != attempt_) co_return;
+
+    rounds() = weapon.magazineSize;
+    burstCount = 0;
+    setReloading(false);
+}
+
+/// One at a time, so that an abandoned reload keeps the shells that are in.
+Routine ShootAI::loadShells(int attempt) {
+    const Item& weapon = refrenceKeeper->activeItem();
+    const int missing = weapon.magazineSize - rounds();
+    for (int loaded = 0; loaded < missing && attempt == attempt_; ++loaded) {
+        co_await seconds(weapon.reloadTime / static_cast<float>(missing));
+        if (attempt == attempt_) ++rounds();
+    }
+}
+
+void ShootAI::StopReload() {
+    if (reloading_) setReloading(false);
+}
+
+void ShootAI::setReloading(bool reloading) {
+    reloading_ = reloading;
+    ++attempt_;
+    if (!isLocalPlayer()) return;
+    if (const Ref<GameObject> indicator = scene().find("PlayerUI/HUD/Panel/Reloading"))
+        indicator->get<Image>()->setEnabled(reloading);
+}
+
+/// The free hand fiddles behind the gun.
+void ShootAI::moveReloadHand(float dt) {
+    constexpr float behindGun = 3.0f, belowBarrel = 0.3f;
+    constexpr float pull = 5000.0f;
+    if (!changeHandPos) run(ChangeReload());
+    const Vec2 targetReload{object().position().x - behindGun * static_cast<float>(multiplier),
+                            bulletPosition->position().y - belowBarrel + reloadRandomiser};
+    const Vec2 way = glm::clamp(targetReload - Vec2(LeftHand->position()), -1.0f, 1.0f);
+    LeftHand->addForce(flat(way) * pull * dt);
+}
+
+Routine ShootAI::ChangeReload() {
+    constexpr float holdTime = 0.1f;
+    reloadRandomiser = random().range(-1.0f, 1.0f);
+    multiplier = aimShoot->multiplier;
+    changeHandPos = true;
+    co_await seconds(holdTime);
+    changeHandPos = false;
+}
+
+} // namespace tf

@@ -1,0 +1,72 @@
+#include "combat/spawn_item.h"
+
+#include "combat/ballistics.h"
+#include "combat/damage_dealer.h"
+#include "combat/health_ai.h"
+#include "combat/refrence_keeper_ai.h"
+#include "combat/weapon_catalogue.h"
+#include "combat/world_weapon.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/net/network.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+
+#include <algorithm>
+
+namespace tf {
+
+void SpawnItem::CmdSpawnDropped(Vec3 position, int id, float direction, int bulletsLeft) {
+    constexpr float pushes = 10.0f;
+    constexpr int fastestSpin = 20;
+    GameObject& gun = create(position, id, direction, bulletsLeft);
+    DamageDealer& dealer = *gun.get<DamageDealer>();
+    dealer.isAWeapon = dealer.weaponParticle = true;
+
+    RigidBody& body = *gun.get<RigidBody>();
+    const Vec3 swing = swingToward(random(), object().position(), aim->position());
+    body.addForce(swing * force * clock().frameTime() * pushes);
+    body.setAngularVelocity(axis::forward * static_cast<float>(random().range(-fastestSpin, fastestSpin)));
+
+    if (!isServer()) return;
+    network().spawn(gun);
+    RpcSpawnDropped(gun);
+}
+
+void SpawnItem::markThrown(const Ref<GameObject>& gun) {
+    if (const Ref<DamageDealer> dealer = gun ? gun->get<DamageDealer>() : nullptr) dealer->weaponParticle = true;
+}
+
+void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float direction, int bulletsLeft) {
+    const WeaponCatalogue& catalogue = shared<WeaponCatalogue>();
+    const Ref<HealthAI> health = object().get<HealthAI>();
+    if (!health || !health->dead() || !catalogue.contains(id)) return;
+    if (!claimSlotHolding(id) || !modeDropsItem()) return;
+    const int rounds = std::clamp(bulletsLeft, 0, catalogue.item(id).currentBullets);
+    network().spawn(create(position, id, direction, rounds));
+}
+
+/// Each slot drops once, and only what it really held.
+bool SpawnItem::claimSlotHolding(int id) {
+    const std::vector<const Item*>& slots = object().get<RefrenceKeeperAI>()->carried();
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if (droppedSlots_[slot] || slots[slot]->id != id) continue;
+        droppedSlots_[slot] = true;
+        return true;
+    }
+    return false;
+}
+
+bool SpawnItem::modeDropsItem() const {
+    const int mode = shared<SyncData>().gameMode;
+    return mode == modes::scavenger || (mode == modes::supplyDrop && random().oneIn(2));
+}
+
+GameObject& SpawnItem::create(Vec3 position, int id, float direction, int bulletsLeft) {
+    const Vec3 beside = flat(position) + axis::right * direction + axis::up;
+    return createWorldWeapon(WeaponItem, *scene().find(objects::items), beside, id, bulletsLeft);
+}
+
+} // namespace tf
