@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/collision_layers.h"
+#include "content/fighter/fighters.h"
+#include "content/match/player_objects.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/world/block_scene.h"
@@ -19,6 +21,8 @@ void installContent(Game& game) {
     setUpCollisionLayers(game.physics());
     game.shared().provide<ShopCatalogue>(Definition::loadFolder(game.assetFolder() + "/Shop"));
     provideServices(game);
+    registerFighterTemplates(game.templates());
+    registerPlayerObjects(game.templates());
 
     game.scene().define(std::string(scenes::lobby), buildLobbyScene);
     game.scene().define(std::string(scenes::main), buildMainScene);

@@ -50,10 +50,7 @@ void AISetup::becomeLocalPlayer() {
         inventory->get<UpdateUI>()->refrenceKeeper = object().get<RefrenceKeeperAI>();
     after(nameTagDelay, [this] { CmdSpawnName(); });
     // A chunk that arrives together with the body has no loader before its own first frame.
-    after(checksDelay, [this] {
-        for (const auto& loader : scene().all<ChunkLoad>())
-            if (!loader->local) loader->local = object();
-    });
+    after(checksDelay, [this] { loadChunksAround(object()); });
 }
 
 void AISetup::spawnNameTag() {

@@ -5,8 +5,7 @@
 #include "fighter/cam_follow_ai.h"
 #include "fighter/follow_mouse.h"
 #include "shared/names.h"
-#include "world/color_back.h"
-#include "world/spawn_backgrounds.h"
+#include "world/backgrounds.h"
 
 namespace tf {
 

@@ -13,7 +13,7 @@ std::uint16_t freePort();
 
 /// A host and its clients on this machine, stepped together. On a direct line a message from the host
 /// arrives in the same step, and one from a client in the next.
-class Party final {
+class Party {
 public:
     using Preparation = std::function<void(TestGame&)>;
 

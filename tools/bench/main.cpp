@@ -15,7 +15,9 @@ void report(std::string_view name, double value) {
 
 int main(int argc, char** argv) {
     using namespace tf;
-    const std::map<std::string_view, void (*)()> scenarios{};
+    const std::map<std::string_view, void (*)()> scenarios{
+        {"fighter", bench::fighter},
+};
 
     const auto chosen = scenarios.find(argc == 2 ? argv[1] : "");
     if (chosen == scenarios.end()) {

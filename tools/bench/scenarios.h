@@ -7,4 +7,6 @@ namespace tf::bench {
 /// Prints one `name value` line.
 void report(std::string_view name, double value);
 
+void fighter();
+
 } // namespace tf::bench

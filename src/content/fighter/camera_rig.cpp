@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "fighter/cam_follow_ai.h"
 #include "shared/names.h"
-#include "world/spawn_backgrounds.h"
+#include "world/backgrounds.h"
 
 namespace tf {
 namespace {

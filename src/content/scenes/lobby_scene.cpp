@@ -1,3 +1,4 @@
+#include "content/fighter/fighters.h"
 #include "content/match/party_objects.h"
 #include "content/menu/menu.h"
 #include "content/scenes/scenes.h"
@@ -11,6 +12,7 @@ namespace tf {
 
 void buildLobbyScene(Scene& scene) {
     addMenuStage(scene);
+    addDemoFighter(scene);
     addServices(scene);
     addNetworkManager(scene);
     buildNoDestroyCanvas(scene.create("NoDestroyCanvas"));

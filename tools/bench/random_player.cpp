@@ -1,0 +1,29 @@
+#include "bench/random_player.h"
+
+#include "fighter/player_control.h"
+#include "shared/names.h"
+#include "support/test_match.h"
+
+namespace tf::bench {
+
+void RandomPlayer::play() {
+    constexpr int framesPerWhim = 30;
+    constexpr float aimDistance = 30.0f;
+    const Ref<GameObject> body = game_.scene().find(objects::localPlayer);
+    if (!body || !random_.oneIn(framesPerWhim)) return;
+
+    const auto holdIf = [this](Key key, bool held) { held ? game_.hold(key) : game_.release(key); };
+    const int way = random_.range(-1, 2);
+    holdIf(Key::A, way < 0);
+    holdIf(Key::D, way > 0);
+    holdIf(Key::S, random_.oneIn(10));
+    if (random_.oneIn(3)) game_.tap(Key::Space);
+    if (fights_ && random_.oneIn(3)) game_.tap(Key::F);
+    pointAt(game_, body->position() + flat(directionAt(random_.range(0.0f, 360.0f))) * aimDistance);
+
+    PlayerControl& control = *body->get<PlayerControl>();
+    control.rClick = random_.oneIn(8);
+    control.lClick = fights_ && random_.oneIn(2);
+}
+
+} // namespace tf::bench
