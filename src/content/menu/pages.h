@@ -6,6 +6,8 @@ namespace tf {
 class GameObject;
 
 // Playing.
+void buildCampaignPage(GameObject& body);
+void buildFreeForAllPage(GameObject& body);
 void buildJoinPage(GameObject& body);
 void buildHostPage(GameObject& body);
 void buildPartyPage(GameObject& body);

@@ -13,8 +13,8 @@ constexpr Vec2 narrow{1020, 720};
 
 std::vector<MenuPage> playPages() {
     return {
-        {"Campaign", "Campaign", "flag", wide, nullptr},
-        {"FreeForAll", "Free-for-all", "swords", wide, nullptr},
+        {"Campaign", "Campaign", "flag", wide, buildCampaignPage},
+        {"FreeForAll", "Free-for-all", "swords", wide, buildFreeForAllPage},
     };
 }
 
