@@ -102,7 +102,8 @@ void AimShootAI::FireGrapple() {
 
     for (const Ref<Collider>& part : colliders)
         if (part) grapple->get<Collider>()->ignore(*part);
-    grapple->get<RigidBody>()->addForce(grappleLauncher->right() * launchForce * clock().frameTime() * pushes);
+    grapple->get<RigidBody>()->addForce(grappleLauncher->right() * launchForce * clock().frameTime() *
+                                        pushes);
 }
 
 void AimShootAI::switchSprings(bool armed) {

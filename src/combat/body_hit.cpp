@@ -37,7 +37,8 @@ bool isRootOrLimbEnd(const GameObject& part) {
 void sprayFromBody(const Template& effect, const Contact& contact) {
     const GameObject& part = *contact.other;
     const Vec2 onward{-contact.points.front().normal.x, -contact.points.back().normal.y};
-    GameObject& spray = part.scene().instantiate(effect, flat(contact.points.front().position), lookAlong(flat(onward)));
+    GameObject& spray =
+        part.scene().instantiate(effect, flat(contact.points.front().position), lookAlong(flat(onward)));
     spray.get<ParticleSystem>()->startColor = sprayColour(part);
 }
 

@@ -79,7 +79,8 @@ void DamageDealer::showContact(const Contact& contact) {
 
 void DamageDealer::SpawnParticle(const Contact& contact) {
     const ContactPoint& point = contact.points.front();
-    if (contact.layer == layers::ground) scene().instantiate(gunParticle, flat(point.position), lookAlong(point.normal));
+    if (contact.layer == layers::ground)
+        scene().instantiate(gunParticle, flat(point.position), lookAlong(point.normal));
     if (contact.layer != layers::bodyPart) return;
     sprayFromBody(particle, contact);
     if (punching) markPunch(contact);

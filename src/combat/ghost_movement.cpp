@@ -29,7 +29,8 @@ void GhostMovement::takeOverCamera() {
 void GhostMovement::start() {
     constexpr float paleness = 0.5f;
     const Ref<ColourSetterAI> looks = *parent ? (*parent)->get<ColourSetterAI>() : nullptr;
-    if (looks) object().get<SpriteRenderer>()->color = lerp<Color>(looks->m_NewColor, colors::white, paleness);
+    if (looks)
+        object().get<SpriteRenderer>()->color = lerp<Color>(looks->m_NewColor, colors::white, paleness);
 }
 
 void GhostMovement::physicsStep(float) {

@@ -26,7 +26,8 @@ namespace tf {
 
 void HealthAI::start() {
     const SyncData& match = shared<SyncData>();
-    if (isServer()) health = static_cast<float>(match.isCampaign && !isPlayer ? match.botHealth : match.health);
+    if (isServer())
+        health = static_cast<float>(match.isCampaign && !isPlayer ? match.botHealth : match.health);
 }
 
 void HealthAI::update(float) {
@@ -43,7 +44,8 @@ void HealthAI::showHealth() {
     const float share = health / static_cast<float>(shared<SyncData>().health);
     if (share == std::exchange(shownShare_, share)) return;
     for (const std::string_view path : {"PlayerUI/HUD/Panel/HealthR", "PlayerUI/HUD/Panel/HealthL"})
-        if (const Ref<GameObject> bar = scene().find(path)) bar->get<Image>()->fillAmount = glm::clamp(share, 0.0f, 1.0f);
+        if (const Ref<GameObject> bar = scene().find(path))
+            bar->get<Image>()->fillAmount = glm::clamp(share, 0.0f, 1.0f);
 }
 
 Routine HealthAI::DestroyPlayer() {
@@ -74,7 +76,8 @@ void HealthAI::explode() {
 }
 
 void HealthAI::turnRed() {
-    for (const Ref<SpriteRenderer>& picture : object().allBelow<SpriteRenderer>()) picture->color = colors::red;
+    for (const Ref<SpriteRenderer>& picture : object().allBelow<SpriteRenderer>())
+        picture->color = colors::red;
     for (const Ref<ColouriserAI>& part : object().allBelow<ColouriserAI>()) part->m_NewColor = colors::red;
 }
 

@@ -10,7 +10,8 @@ class ShootAI;
 class SpawnItem;
 class WeaponIndexHolder;
 
-/// Answers the pick-up key: the server takes the nearest weapon, or else throws the held one, and tells everybody.
+/// Answers the pick-up key: the server takes the nearest weapon, or else throws the held one, and tells
+/// everybody.
 class ItemCheck final : public NetworkBehaviour {
 public:
     float pickupDistance = 15.0f;

@@ -49,7 +49,8 @@ void RefrenceKeeperAI::followSlotKeys() {
 }
 
 void RefrenceKeeperAI::select(int slot) {
-    // Of the things that are no weapons, only the medical kit is shown in the hand, and only from the first slot.
+    // Of the things that are no weapons, only the medical kit is shown in the hand, and only from the first
+    // slot.
     constexpr int medkitId = 15;
     activeSlot = slot;
     const Item& item = activeItem();

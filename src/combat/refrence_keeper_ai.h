@@ -8,7 +8,8 @@ class SwitchWeaponAI;
 class UpdateUI;
 struct Item;
 
-/// A fighter's inventory. Every peer keeps its own copy, which follows the slot keys and the server's pickups.
+/// A fighter's inventory. Every peer keeps its own copy, which follows the slot keys and the server's
+/// pickups.
 class RefrenceKeeperAI final : public NetworkBehaviour {
 public:
     static constexpr int slotCount = 4;
@@ -35,7 +36,9 @@ public:
     bool weaponHeld() const;
     bool full() const { return inventoryCount >= slotCount; }
     /// The slots as they are, or as they were when the fighter died.
-    const std::vector<const Item*>& carried() const { return weaponInventory.empty() ? lost_ : weaponInventory; }
+    const std::vector<const Item*>& carried() const {
+        return weaponInventory.empty() ? lost_ : weaponInventory;
+    }
 
     /// Acts on the slot keys now, so that every peer applies them and a pickup in the same order.
     void followSlotKeys();

@@ -97,7 +97,8 @@ void ShootAI::firePellets(const Item& weapon) {
 
     for (int left = pelletCount(random(), weapon.bulletSplit); left > 0; --left) {
         GameObject& pellet = launchPellet(weapon.bullet, *bulletPosition, launch, playerParts);
-        if (const Ref<MissLinks> links = pellet.get<MissLinks>(); links && platform) links->Miss(platform->chainLinks);
+        if (const Ref<MissLinks> links = pellet.get<MissLinks>(); links && platform)
+            links->Miss(platform->chainLinks);
         DamageDealer& dealer = *pellet.get<DamageDealer>();
         dealer.damage = weapon.damage;
         arm(dealer);

@@ -36,7 +36,8 @@ void SpawnItem::CmdSpawnDropped(Vec3 position, int id, float direction, int bull
 }
 
 void SpawnItem::markThrown(const Ref<GameObject>& gun) {
-    if (const Ref<DamageDealer> dealer = gun ? gun->get<DamageDealer>() : nullptr) dealer->weaponParticle = true;
+    if (const Ref<DamageDealer> dealer = gun ? gun->get<DamageDealer>() : nullptr)
+        dealer->weaponParticle = true;
 }
 
 void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float direction, int bulletsLeft) {

@@ -14,12 +14,13 @@ public:
     Ref<GameObject> aim;
     float force = 0.0f;
 
-    /// Hurls a weapon toward the aim point, from `direction` to the side of `position`. Despite its name it is
-    /// no message: where no server runs, the weapon exists on this peer alone.
+    /// Hurls a weapon toward the aim point, from `direction` to the side of `position`. Despite its name it
+    /// is no message: where no server runs, the weapon exists on this peer alone.
     void CmdSpawnDropped(Vec3 position, int id, float direction, int bulletsLeft);
 
     /// (prefab, position, id, direction, bulletsLeft): a dead fighter lets go of one slot's item.
-    Command<Ref<GameObject>, Vec3, int, float, int> CmdSpawnKilled{this, "CmdSpawnKilled", &SpawnItem::dropAtDeath};
+    Command<Ref<GameObject>, Vec3, int, float, int> CmdSpawnKilled{this, "CmdSpawnKilled",
+                                                                   &SpawnItem::dropAtDeath};
 
 private:
     void dropAtDeath(const Ref<GameObject>& prefab, Vec3 position, int id, float direction, int bulletsLeft);

@@ -1,7 +1,7 @@
 #include "combat/weapon_catalogue.h"
 
-#include "engine/prefs/definition.h"
 #include "engine/scene/ref.h"
+#include "engine/services/definition.h"
 
 #include <algorithm>
 
@@ -80,7 +80,8 @@ Item readItem(const Definition& file, const TemplateLibrary& templates) {
     readOptional(file, "heal", item.heal);
 
     const bool bareHands = item.id == Item::bareHandsId;
-    if (item.isWeapon() && (bareHands || item.heal)) file["name"].refuse("must be \"Fists\" for what is no weapon");
+    if (item.isWeapon() && (bareHands || item.heal))
+        file["name"].refuse("must be \"Fists\" for what is no weapon");
     if (bareHands) return item;
 
     item.fireRate = file.get("fireRate", fireRates);

@@ -32,7 +32,8 @@ void WeaponIndexHolder::GetModel() {
         part->setLayer(layers::worldWeapon);
         part->setActive(true);
     }
-    for (const Ref<SpriteRenderer>& picture : WeaponModel->allBelow<SpriteRenderer>()) picture->material = WeaponMat;
+    for (const Ref<SpriteRenderer>& picture : WeaponModel->allBelow<SpriteRenderer>())
+        picture->material = WeaponMat;
 }
 
 void FloatWeapon::physicsStep(float dt) {
@@ -50,7 +51,8 @@ float FloatWeapon::lift() const {
     return ground->distance <= nearBand ? fullLift : halfLift;
 }
 
-GameObject& createWorldWeapon(const Template& source, GameObject& parent, Vec3 position, int index, int bullets) {
+GameObject& createWorldWeapon(const Template& source, GameObject& parent, Vec3 position, int index,
+                              int bullets) {
     GameObject& weapon = parent.scene().instantiate(source, position);
     weapon.setParent(parent);
     weapon.get<WeaponIndexHolder>()->WeaponIndex = index;

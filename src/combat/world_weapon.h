@@ -45,6 +45,7 @@ private:
 };
 
 /// Makes a world weapon below `parent`, ready for the server to spawn.
-GameObject& createWorldWeapon(const Template& source, GameObject& parent, Vec3 position, int index, int bullets);
+GameObject& createWorldWeapon(const Template& source, GameObject& parent, Vec3 position, int index,
+                              int bullets);
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/collision_layers.h"
+#include "content/combat/weapons.h"
 #include "content/fighter/fighters.h"
 #include "content/match/player_objects.h"
 #include "content/scenes/scenes.h"
@@ -21,6 +22,7 @@ void installContent(Game& game) {
     setUpCollisionLayers(game.physics());
     game.shared().provide<ShopCatalogue>(Definition::loadFolder(game.assetFolder() + "/Shop"));
     provideServices(game);
+    installCombat(game);
     registerFighterTemplates(game.templates());
     registerPlayerObjects(game.templates());
 

@@ -51,7 +51,7 @@ void AITarget::update(float) {
     if (!ready || ++frames < framesPerDecision || health->deaded) return;
     frames = 0;
     if (health->isServer() && spawnRocket->ready) {
-        if (spawnRocket->destroyed) {
+        if (spawnRocket->podDestroyed) {
             scan();
             choose();
         } else {
@@ -84,7 +84,8 @@ void AITarget::scan() {
     for (const Ref<HealthAI>& human : players)
         if (human && !human->deaded) closestPlayer.consider(human->object(), here);
 
-    constexpr unsigned neverTargets = 1u << layers::bodyPart | 1u << layers::projectile | 1u << layers::debris;
+    constexpr unsigned neverTargets =
+        1u << layers::bodyPart | 1u << layers::projectile | 1u << layers::debris;
     for (const Ref<Collider>& collider : physics().overlapSphere(here, radius, ~neverTargets)) {
         GameObject& seen = collider->object();
         if (isWantedWeapon(seen))

@@ -31,7 +31,8 @@ bool AITarget::lineOfFireIsClear() const {
     constexpr float shortOfTarget = 5.0f;
     const Vec3 from = weapon->position();
     const Vec3 toward = normalized(flat(object().position() - from));
-    return !physics().raycast(from, toward, closestPlayer.distance - shortOfTarget, ~(1u << layers::bodyPart));
+    return !physics().raycast(from, toward, closestPlayer.distance - shortOfTarget,
+                              ~(1u << layers::bodyPart));
 }
 
 Routine AITarget::punchKill() {
@@ -45,7 +46,8 @@ void AITarget::pickUp() {
     constexpr float reach = 15.0f;
     const Item* item = closestWeapon.distance < reach ? itemInSight() : nullptr;
     if (!item) return;
-    if (std::ranges::find(bulletTypes, item->bullet) == bulletTypes.end()) bulletTypes.push_back(item->bullet);
+    if (std::ranges::find(bulletTypes, item->bullet) == bulletTypes.end())
+        bulletTypes.push_back(item->bullet);
     baseControl->e = true;
 }
 

@@ -23,7 +23,9 @@ Color choosePlayerColor(const Component& asker) {
 
     Preferences& prefs = asker.prefs();
     if (prefs.has(prefKeys::red) && prefs.has(prefKeys::green) && prefs.has(prefKeys::blue)) {
-        const auto channel = [&](const std::string& key) { return glm::clamp(prefs.getFloat(key), 0.0f, 1.0f); };
+        const auto channel = [&](const std::string& key) {
+            return glm::clamp(prefs.getFloat(key), 0.0f, 1.0f);
+        };
         color = {channel(prefKeys::red), channel(prefKeys::green), channel(prefKeys::blue), 1.0f};
     } else {
         constexpr Span vivid{0.5f, 1.0f};
@@ -33,7 +35,9 @@ Color choosePlayerColor(const Component& asker) {
     return color;
 }
 
-void ColourSetterLoad::start() { SetColor(localLobby ? choosePlayerColor(*this) : m_NewColor); }
+void ColourSetterLoad::start() {
+    SetColor(localLobby ? choosePlayerColor(*this) : m_NewColor);
+}
 
 void ColourSetterLoad::SetColor(Color color) {
     m_NewColor = color;

@@ -12,11 +12,16 @@ void FootProbe::contactBegan(const Contact& contact) {
 
 void FootProbe::physicsStep(float) {
     constexpr float reach = 5.0f;
-    if (standing() && !physics().raycast(object().position(), axis::down, reach, layers::groundMask)) standing() = false;
+    if (standing() && !physics().raycast(object().position(), axis::down, reach, layers::groundMask))
+        standing() = false;
 }
 
-bool& CheckGroundLRAI::standing() const { return animator->groundHitL; }
+bool& CheckGroundLRAI::standing() const {
+    return animator->groundHitL;
+}
 
-bool& CheckGroundRRAI::standing() const { return animator->groundHitR; }
+bool& CheckGroundRRAI::standing() const {
+    return animator->groundHitR;
+}
 
 } // namespace tf

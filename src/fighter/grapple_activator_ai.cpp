@@ -26,7 +26,9 @@ constexpr Loudness hitLoudness{0.5f};
 
 } // namespace
 
-void GrappleActivatorAI::Setup(Color syncedC) { rend->material.setColor(Material::mainColor, syncedC); }
+void GrappleActivatorAI::Setup(Color syncedC) {
+    rend->material.setColor(Material::mainColor, syncedC);
+}
 
 void GrappleActivatorAI::start() {
     if (parent) control_ = parent->get<KeyControl>();

@@ -40,7 +40,8 @@ void GroundForceAI::physicsStep(float dt) {
 }
 
 void GroundForceAI::balance(float dt) {
-    const auto ground = physics().raycast(body->position(), axis::down, Physics::unlimited, layers::groundMask);
+    const auto ground =
+        physics().raycast(body->position(), axis::down, Physics::unlimited, layers::groundMask);
     if (!ground) return;
     touchingGround = ground->distance < groundNear && !grappled;
     if (!touchingGround) {

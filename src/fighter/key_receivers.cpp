@@ -20,8 +20,9 @@ Ref<T> firstBelow(const GameObject& body) {
 } // namespace
 
 KeyReceivers KeyReceivers::of(const GameObject& body) {
-    return {firstBelow<PlayerMovementAI>(body), firstBelow<AimShootAI>(body),       firstBelow<ShootAI>(body),
-            firstBelow<ItemCheck>(body),        firstBelow<RefrenceKeeperAI>(body), firstBelow<SpawnRocketAI>(body)};
+    return {firstBelow<PlayerMovementAI>(body), firstBelow<AimShootAI>(body),
+            firstBelow<ShootAI>(body),          firstBelow<ItemCheck>(body),
+            firstBelow<RefrenceKeeperAI>(body), firstBelow<SpawnRocketAI>(body)};
 }
 
 void KeyReceivers::write(std::string_view key, bool state) const {

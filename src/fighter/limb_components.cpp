@@ -47,6 +47,8 @@ void PositionFollow::physicsStep(float) {
     rb->addForce(flat(glm::clamp(object().position() - player->position(), -strongest, strongest)));
 }
 
-void SetAnimation::start() { object().get<Animator>()->setInteger("AnimationNum", anim); }
+void SetAnimation::start() {
+    object().get<Animator>()->setInteger("AnimationNum", anim);
+}
 
 } // namespace tf

@@ -6,7 +6,9 @@
 namespace tf {
 namespace {
 
-bool withGround(const Contact& contact) { return contact.layer == layers::ground || contact.layer == layers::worldWeapon; }
+bool withGround(const Contact& contact) {
+    return contact.layer == layers::ground || contact.layer == layers::worldWeapon;
+}
 
 } // namespace
 
@@ -15,12 +17,17 @@ void LimbTouch::note(const Contact& contact, bool touching) {
     if (contact.layer == layers::support) object = touching;
 }
 
-bool LimbContacts::anyOnGround() const { return any(&LimbTouch::ground) || hitLowerBody || hitHead; }
+bool LimbContacts::anyOnGround() const {
+    return any(&LimbTouch::ground) || hitLowerBody || hitHead;
+}
 
-bool LimbContacts::anyOnObject() const { return any(&LimbTouch::object); }
+bool LimbContacts::anyOnObject() const {
+    return any(&LimbTouch::object);
+}
 
 bool LimbContacts::any(bool LimbTouch::*kind) const {
-    for (const LimbTouch& part : {hitBody, hitULRA, hitLLRA, hitULLA, hitLLLA, hitULRL, hitLLRL, hitULLL, hitLLLL})
+    for (const LimbTouch& part :
+         {hitBody, hitULRA, hitLLRA, hitULLA, hitLLLA, hitULRL, hitLLRL, hitULLL, hitLLLL})
         if (part.*kind) return true;
     return false;
 }

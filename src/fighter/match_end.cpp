@@ -24,11 +24,17 @@ int countLiving(const Scene& scene) {
 
 } // namespace
 
-int MatchEnd::livingHumans() const { return countLiving<PlayerControl>(fighter_.scene()); }
+int MatchEnd::livingHumans() const {
+    return countLiving<PlayerControl>(fighter_.scene());
+}
 
-int MatchEnd::livingBots() const { return countLiving<BaseControl>(fighter_.scene()); }
+int MatchEnd::livingBots() const {
+    return countLiving<BaseControl>(fighter_.scene());
+}
 
-UpdateUI& MatchEnd::hud() const { return *fighter_.object().get<RefrenceKeeperAI>()->updateUI; }
+UpdateUI& MatchEnd::hud() const {
+    return *fighter_.object().get<RefrenceKeeperAI>()->updateUI;
+}
 
 void MatchEnd::winLevel() const {
     recordGrade();
@@ -49,7 +55,8 @@ void MatchEnd::showLastStanding() const {
 
 void MatchEnd::recordGrade() const {
     const SyncData& match = fighter_.shared<SyncData>();
-    const float percent = std::max(*fighter_.health->health, 0.0f) / static_cast<float>(match.health) * 100.0f;
+    const float percent =
+        std::max(*fighter_.health->health, 0.0f) / static_cast<float>(match.health) * 100.0f;
     const std::string key = prefKeys::levelRecord(match.chunkID);
     Preferences& prefs = fighter_.prefs();
     if (!prefs.has(key) || prefs.getFloat(key) < percent) prefs.setFloat(key, percent);

@@ -75,7 +75,7 @@ void PlayerMovementAI::suppressBraking() {
         fireOffTimes_.erase(fireOffTimes_.begin());
         fire = std::exchange(keysTouched, false);
     }
-    if (shoot->fireButtonDown) {
+    if (shoot->lClick) {
         fire = true;
         keysTouched = false;
     } else if (a || d || spaceDepressed) {
@@ -93,7 +93,8 @@ void PlayerMovementAI::limitSpeed(float stride) {
 void PlayerMovementAI::walk(float stride) {
     const Vec3 way = a ? axis::left : axis::right;
     if (groundHitL || groundHitR) {
-        for (const auto& foot : {lFoot, rFoot}) foot->addForce((way * footPush.x + axis::up * footPush.y) * stride);
+        for (const auto& foot : {lFoot, rFoot})
+            foot->addForce((way * footPush.x + axis::up * footPush.y) * stride);
         body->addForce(way * groundedPush * stride);
     } else {
         body->addForce(way * (a && wallToward(way) ? pushTowardWall : 1.0f) * stride);
@@ -131,7 +132,8 @@ void PlayerMovementAI::actOnFooting(float dt) {
             ++getDown;
         }
     }
-    if (physics().raycast(rLeg->position(), axis::down, legLiftReach)) rLeg->addForce(axis::up * legLift * dt);
+    if (physics().raycast(rLeg->position(), axis::down, legLiftReach))
+        rLeg->addForce(axis::up * legLift * dt);
 }
 
 void PlayerMovementAI::groundJump(float dt) {
@@ -143,7 +145,8 @@ void PlayerMovementAI::groundJump(float dt) {
 
 void PlayerMovementAI::wallJump(float dt) {
     for (const auto& foot : {lFoot, rFoot})
-        foot->addForce(foot->object().up() * jumpPushes * wallJumpFootLift * (jumpForce - meanJumpDecay) * dt);
+        foot->addForce(foot->object().up() * jumpPushes * wallJumpFootLift * (jumpForce - meanJumpDecay) *
+                       dt);
     leap(body->velocity().y < risingSpeed ? wallJumpShare : risingWallJumpShare, wallJumpRecovery, dt);
 }
 
@@ -151,7 +154,8 @@ void PlayerMovementAI::leap(float share, float recovery, float dt) {
     body->addForce(axis::up * jumpPushes * (share * jumpForce - meanJumpDecay) * dt);
     spaceDepressed = jumpable = false;
     after(recovery, [this] { jumpable = true; });
-    for (const auto& foot : {lFoot, rFoot}) scene().instantiate(jumpParticle, foot->position()).setParent(foot->object());
+    for (const auto& foot : {lFoot, rFoot})
+        scene().instantiate(jumpParticle, foot->position()).setParent(foot->object());
 }
 
 void PlayerMovementAI::spreadFeet(float force) {

@@ -19,7 +19,10 @@ void renderGrapple::lateUpdate(float) {
 }
 
 void SpawnGrappleGraphic::start() {
-    scene().instantiate(grappleGraphic, object().position(), object().rotation()).get<FollowGrapple>()->parent = object();
+    scene()
+        .instantiate(grappleGraphic, object().position(), object().rotation())
+        .get<FollowGrapple>()
+        ->parent = object();
 }
 
 void FollowGrapple::start() {
@@ -31,7 +34,8 @@ void FollowGrapple::lateUpdate(float) {
     if (!parent) return object().destroy();
     const Vec3 end = parent->drawnPose().position;
     object().setPosition(end);
-    if (const Ref<GameObject> hand = parent->get<renderGrapple>()->LHT) object().setAngle(angleOf(end - hand->position()));
+    if (const Ref<GameObject> hand = parent->get<renderGrapple>()->LHT)
+        object().setAngle(angleOf(end - hand->position()));
 }
 
 } // namespace tf

@@ -63,7 +63,9 @@ void SyncName::renameEverywhere(const std::string& nameS, int) {
     showName();
 }
 
-void SyncName::showName() { text->text = playerName; }
+void SyncName::showName() {
+    text->text = playerName;
+}
 
 void SyncName::attachEverywhere(Ref<GameObject> parentObject) {
     attach(parentObject);

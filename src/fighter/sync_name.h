@@ -20,7 +20,8 @@ public:
     SyncVar<Ref<GameObject>> serverParent{this};
     Command<std::string, int> CmdUpdateName{this, "CmdUpdateName", &SyncName::renameEverywhere};
     Rpc<> RpcUpdateTxt{this, "RpcUpdateTxt", &SyncName::showName};
-    Command<Ref<GameObject>> CmdUpdateParent{this, "CmdUpdateParent", &SyncName::attachEverywhere, Sender::host};
+    Command<Ref<GameObject>> CmdUpdateParent{this, "CmdUpdateParent", &SyncName::attachEverywhere,
+                                             Sender::host};
     Rpc<Ref<GameObject>> RpcUpdateParent{this, "RpcUpdateParent", &SyncName::attach};
 
     /// Shows this player's name.

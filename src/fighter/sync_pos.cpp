@@ -6,7 +6,9 @@
 namespace tf {
 
 // At a random phase, so that the bodies do not all send in the same frame.
-void PointRelay::start() { time = random().range(0.0f, sendDelay()); }
+void PointRelay::start() {
+    time = random().range(0.0f, sendDelay());
+}
 
 void PointRelay::update(float dt) {
     if (!hasAuthority() || (time += dt) <= sendDelay()) return;
@@ -32,7 +34,9 @@ void SyncPos::update(float dt) {
     rb->addForce(flat(posAim - Vec2(object().position())) * pull * dt);
 }
 
-Vec2 SyncPos::pointToSend() const { return object().position(); }
+Vec2 SyncPos::pointToSend() const {
+    return object().position();
+}
 
 // The host hears of the position twice, so it aims straight for the newest one.
 void SyncPos::receiveOnServer(Vec2 pos) {
@@ -46,8 +50,12 @@ void SyncPos::receive(Vec2 pos) {
     progress = 0.0f;
 }
 
-Vec2 SyncPosChild::pointToSend() const { return child->position() - object().position(); }
+Vec2 SyncPosChild::pointToSend() const {
+    return child->position() - object().position();
+}
 
-void SyncPosChild::receive(Vec2 pos) { child->setPosition(flat(Vec2(object().position()) + pos)); }
+void SyncPosChild::receive(Vec2 pos) {
+    child->setPosition(flat(Vec2(object().position()) + pos));
+}
 
 } // namespace tf

@@ -23,7 +23,8 @@ constexpr float settingsRepeatDelay = 4.0f;
 
 void PlayerConnection::start() {
     if (!hasAuthority()) return;
-    object().setName(object().get<PlayerManagement>()->isLobby ? objects::localLobbyConnection : objects::localConnection);
+    object().setName(object().get<PlayerManagement>()->isLobby ? objects::localLobbyConnection
+                                                               : objects::localConnection);
 }
 
 Ref<PlayerManagement> PlayerManagement::ofHost(const Scene& scene) {
@@ -33,7 +34,8 @@ Ref<PlayerManagement> PlayerManagement::ofHost(const Scene& scene) {
 }
 
 bool PlayerManagement::matchSettingsKnown(const Scene& scene) {
-    return std::ranges::any_of(scene.all<PlayerManagement>(), [](const auto& player) { return player->settingsKnown_; });
+    return std::ranges::any_of(scene.all<PlayerManagement>(),
+                               [](const auto& player) { return player->settingsKnown_; });
 }
 
 void PlayerManagement::start() {
@@ -67,7 +69,8 @@ void PlayerManagement::hostMatch() {
 
 Routine PlayerManagement::bindPlayersLeft() {
     while (!ofHost(scene())) co_await nextFrame();
-    if (const auto display = scene().first<PlayersLeft>(); display && server) display->playerManagement = this;
+    if (const auto display = scene().first<PlayersLeft>(); display && server)
+        display->playerManagement = this;
 }
 
 int PlayerManagement::ChooseGamemode() {

@@ -23,17 +23,22 @@ public:
     SyncVar<Color> playerColor{this};
     SyncVar<int> skinID{this};
 
-    Command<std::string, Color, int> CmdSetColorAndName{this, "CmdSetColorAndName", &PlayerManagement::introduce};
+    Command<std::string, Color, int> CmdSetColorAndName{this, "CmdSetColorAndName",
+                                                        &PlayerManagement::introduce};
     Rpc<Color, int> RpcSetColorAndName{this, "RpcSetColorAndName", &PlayerManagement::buildAvatar};
-    Command<std::string, Color, int> CmdUpdateColorAndName{this, "CmdUpdateColorAndName", &PlayerManagement::changeLooks};
+    Command<std::string, Color, int> CmdUpdateColorAndName{this, "CmdUpdateColorAndName",
+                                                           &PlayerManagement::changeLooks};
     Rpc<Color, int> RpcUpdateColorAndName{this, "RpcUpdateColorAndName", &PlayerManagement::dressAvatar};
-    Command<std::string> CmdUpdateColorAndNameN{this, "CmdUpdateColorAndNameN", &PlayerManagement::changeName};
+    Command<std::string> CmdUpdateColorAndNameN{this, "CmdUpdateColorAndNameN",
+                                                &PlayerManagement::changeName};
     Rpc<std::string> RpcUpdateColorAndNameN{this, "RpcUpdateColorAndNameN", &PlayerManagement::renameAvatar};
 
     Command<> CmdSpawn{this, "CmdSpawn", &PlayerManagement::spawnHuman};
     Command<> CmdBotSpawn{this, "CmdBotSpawn", &PlayerManagement::spawnBot, Sender::host};
-    Command<int, bool, int, int> CmdServerGamemodeUpdate{this, "CmdServerGamemodeUpdate", &PlayerManagement::relaySettings, Sender::host};
-    Rpc<int, bool, int, int> RpcClientGamemodeUpdate{this, "RpcClientGamemodeUpdate", &PlayerManagement::takeSettings};
+    Command<int, bool, int, int> CmdServerGamemodeUpdate{this, "CmdServerGamemodeUpdate",
+                                                         &PlayerManagement::relaySettings, Sender::host};
+    Rpc<int, bool, int, int> RpcClientGamemodeUpdate{this, "RpcClientGamemodeUpdate",
+                                                     &PlayerManagement::takeSettings};
 
     /// The living fighters of the match; kept on the host's object, by every peer.
     int totalPlayers = 0;

@@ -71,7 +71,9 @@ void PlayerManagement::dressAvatar(Color color, int skin) {
     run(finishTag(playerName));
 }
 
-void PlayerManagement::renameAvatar(const std::string& name) { run(finishTag(name)); }
+void PlayerManagement::renameAvatar(const std::string& name) {
+    run(finishTag(name));
+}
 
 // A new avatar has no tag before its first frame.
 Routine PlayerManagement::finishTag(std::string name) {

@@ -23,12 +23,16 @@ TestMatch::TestMatch(const MatchPlan& plan)
 
     const auto everyoneArrived = [&](TestGame& peer) {
         const auto opened = [](const Ref<SpawnRocketAI>& pod) { return pod->podDestroyed; };
-        return std::ranges::count_if(peer.scene().all<SpawnRocketAI>(), opened) == 1 + plan.clients + plan.bots;
+        return std::ranges::count_if(peer.scene().all<SpawnRocketAI>(), opened) ==
+               1 + plan.clients + plan.bots;
     };
-    if (!connected || !startMatch() || !runUntilAll(everyoneArrived)) throw std::runtime_error("the match did not start");
+    if (!connected || !startMatch() || !runUntilAll(everyoneArrived))
+        throw std::runtime_error("the match did not start");
 }
 
-GameObject& localFighter(TestGame& game) { return *game.scene().find(objects::localPlayer); }
+GameObject& localFighter(TestGame& game) {
+    return *game.scene().find(objects::localPlayer);
+}
 
 Ref<GameObject> copyOn(TestGame& peer, const GameObject& original) {
     const NetId wanted = original.get<NetworkIdentity>()->netId();
@@ -37,6 +41,8 @@ Ref<GameObject> copyOn(TestGame& peer, const GameObject& original) {
     return {};
 }
 
-void pointAt(TestGame& game, Vec3 point) { game.movePointer(Camera::main(game.scene())->worldToScreen(point)); }
+void pointAt(TestGame& game, Vec3 point) {
+    game.movePointer(Camera::main(game.scene())->worldToScreen(point));
+}
 
 } // namespace tf

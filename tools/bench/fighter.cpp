@@ -37,7 +37,8 @@ public:
             match_.step();
             tilt = std::max(tilt, std::abs(signedAngle(body().angle())));
             height = std::max(height, body().position().y - restingHeight_);
-            for (const Ref<HingeJoint>& hinge : body().allBelow<HingeJoint>()) jointGap = std::max(jointGap, hinge->gap());
+            for (const Ref<HingeJoint>& hinge : body().allBelow<HingeJoint>())
+                jointGap = std::max(jointGap, hinge->gap());
         }
     }
 

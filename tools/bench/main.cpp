@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     using namespace tf;
     const std::map<std::string_view, void (*)()> scenarios{
         {"fighter", bench::fighter},
-};
+    };
 
     const auto chosen = scenarios.find(argc == 2 ? argv[1] : "");
     if (chosen == scenarios.end()) {

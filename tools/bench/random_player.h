@@ -7,7 +7,8 @@ namespace tf::bench {
 /// Plays a game's local fighter without a plan: it walks, jumps, crouches, aims, fires and grapples.
 class RandomPlayer final {
 public:
-    RandomPlayer(TestGame& game, std::uint64_t seed, bool fights) : game_(game), random_(seed), fights_(fights) {}
+    RandomPlayer(TestGame& game, std::uint64_t seed, bool fights)
+        : game_(game), random_(seed), fights_(fights) {}
 
     /// Call it before every frame.
     void play();

@@ -89,9 +89,11 @@ void buildCasing(GameObject& root, std::string_view sprite) {
 
 void addAmmunition(TemplateLibrary& templates) {
     for (const Projectile& projectile : projectiles)
-        templates.add({std::string(projectile.name), [projectile](GameObject& root) { buildProjectile(root, projectile); }});
+        templates.add({std::string(projectile.name),
+                       [projectile](GameObject& root) { buildProjectile(root, projectile); }});
     for (const auto& casing : casings)
-        templates.add({std::string(casing.first), [casing](GameObject& root) { buildCasing(root, casing.second); }});
+        templates.add(
+            {std::string(casing.first), [casing](GameObject& root) { buildCasing(root, casing.second); }});
     templates.add(effects::wisp());
     templates.add(effects::smoke());
 }

@@ -147,7 +147,8 @@ void effects::addShimmer(GameObject& weapon) {
 
 DamageDealer& addDamageDealer(GameObject& object) {
     // Every projectile needs these, and they never change.
-    static const Template bodyHit = effects::bodyHit(), groundHit = effects::groundHit(), marker = effects::hitMarker();
+    static const Template bodyHit = effects::bodyHit(), groundHit = effects::groundHit(),
+                          marker = effects::hitMarker();
     DamageDealer& dealer = object.add<DamageDealer>();
     dealer.particle = bodyHit;
     dealer.gunParticle = groundHit;

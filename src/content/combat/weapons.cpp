@@ -8,14 +8,14 @@
 #include "combat/world_weapon.h"
 #include "content/combat/ammunition.h"
 #include "content/combat/effects.h"
-#include "content/fighter/cameras.h"
+#include "content/fighter/camera_rig.h"
 #include "engine/game.h"
 #include "engine/net/network_identity.h"
 #include "engine/net/network_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/prefs/definition.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/definition.h"
 #include "shared/names.h"
 
 namespace tf {
@@ -31,7 +31,8 @@ void buildModel(GameObject& root, const Sprite& sprite) {
     const Vec2 size = bounds.size() / Sprite::unitsPerWorldUnit * solidShare;
     // Bots leave alone what is called "Heal".
     const bool heals = sprite.name() == "weapons/medkit";
-    GameObject& solid = root.addChild(heals ? "Heal" : "Solid", flat(bounds.centre() / Sprite::unitsPerWorldUnit));
+    GameObject& solid =
+        root.addChild(heals ? "Heal" : "Solid", flat(bounds.centre() / Sprite::unitsPerWorldUnit));
     solid.setActive(false);
     solid.add<Collider>(BoxShape{Vec3(size, thickness)});
 }
@@ -103,7 +104,8 @@ void installCombat(Game& game) {
     addAmmunition(game.templates());
     game.templates().add(worldWeaponTemplate());
     game.templates().add(ghostTemplate());
-    game.shared().provide<WeaponCatalogue>(Definition::loadFolder(game.assetFolder() + "/Items"), game.templates());
+    game.shared().provide<WeaponCatalogue>(Definition::loadFolder(game.assetFolder() + "/Items"),
+                                           game.templates());
 }
 
 void addItems(Scene& scene) {

@@ -69,7 +69,9 @@ void buildPod(GameObject& pod) {
 
 } // namespace
 
-Template podTemplate() { return {"Pod", buildPod}; }
+Template podTemplate() {
+    return {"Pod", buildPod};
+}
 
 Template podBeamTemplate() {
     return {"PodBeam", [](GameObject& beam) {

@@ -40,8 +40,12 @@ Template rigTemplate(RigPlan plan) {
 
 } // namespace
 
-Template matchCameraTemplate() { return rigTemplate({.halfHeight = 40.0f, .force = 6000.0f, .drag = 19.0f, .inMenu = false}); }
+Template matchCameraTemplate() {
+    return rigTemplate({.halfHeight = 40.0f, .force = 6000.0f, .drag = 19.0f, .inMenu = false});
+}
 
-Template menuCameraTemplate() { return rigTemplate({.halfHeight = 24.0f, .force = 1500.0f, .drag = 12.0f, .inMenu = true}); }
+Template menuCameraTemplate() {
+    return rigTemplate({.halfHeight = 24.0f, .force = 1500.0f, .drag = 12.0f, .inMenu = true});
+}
 
 } // namespace tf

@@ -12,7 +12,8 @@ namespace tf {
 void addLooks(const FighterRig& rig, std::string_view skin) {
     auto& wardrobe = rig.root->add<SkinApply>();
     const auto show = [&](std::string_view picture, FighterLayer layer, std::vector<Ref<GameObject>> parts) {
-        const Sprite& sprite = wardrobe.sprites.emplace_back("skins/" + std::string(skin) + "/" + std::string(picture));
+        const Sprite& sprite =
+            wardrobe.sprites.emplace_back("skins/" + std::string(skin) + "/" + std::string(picture));
         auto& renderers = wardrobe.spriteRenderers.emplace_back();
         for (const Ref<GameObject>& part : parts) {
             auto& renderer = part->add<SpriteRenderer>(sprite);

@@ -50,8 +50,10 @@ void addBalance(const FighterRig& rig) {
     rig.lowerBody->add<LowerBodyTrigger>().local = balance;
     rig.head->add<HeadTrigger>().local = balance;
 
-    for (const Ref<GameObject>& part : rig.posedParts()) addFallbackHinge(*part, balance, part == rig.lowerBody);
-    rig.root->add<FixArms>().limbs = {rig.rightArm.upper, rig.rightArm.lower, rig.leftArm.upper, rig.leftArm.lower};
+    for (const Ref<GameObject>& part : rig.posedParts())
+        addFallbackHinge(*part, balance, part == rig.lowerBody);
+    rig.root->add<FixArms>().limbs = {rig.rightArm.upper, rig.rightArm.lower, rig.leftArm.upper,
+                                      rig.leftArm.lower};
 }
 
 void addLocomotion(const FighterRig& rig) {

@@ -10,7 +10,10 @@
 // Small changes have large effects: run `scripts/bench fighter` after every one.
 namespace tf {
 namespace {
-float T(const char* n, float d) { const char* v = std::getenv(n); return v ? std::atof(v) : d; }
+float T(const char* n, float d) {
+    const char* v = std::getenv(n);
+    return v ? std::atof(v) : d;
+}
 
 struct PartPlan {
     Vec3 joint; ///< In the frame of the part that it hangs from.
@@ -35,7 +38,8 @@ constexpr Span stiff{-1.0f, 1.0f};
 /// A rod that hangs from its joint.
 PartPlan segment(Vec3 joint, float length, float mass, JointSpring spring, std::optional<Span> limits = {}) {
     constexpr float radius = 0.42f;
-    return {joint, CapsuleShape{radius, length}, axis::down * length * 0.5f, mass, T("LI", 3.0f), spring, limits};
+    return {joint, CapsuleShape{radius, length}, axis::down * length * 0.5f, mass, T("LI", 3.0f), spring,
+            limits};
 }
 
 /// `side` is 1 for the right and -1 for the left.
@@ -46,9 +50,11 @@ std::array<PartPlan, 3> armPlan(float side) {
 }
 
 std::array<PartPlan, 3> legPlan(float side) {
-    return {segment({0.5f * side, -0.8f, 0.0f}, 2.2f, 0.28f, legSpring, Span{-95.0f, 95.0f}),
-            segment({0.0f, -2.2f, 0.0f}, 2.0f, 0.28f, legSpring, Span{-120.0f, 120.0f}),
-            PartPlan{{0.0f, -2.0f, 0.0f}, SphereShape{0.5f}, {}, T("FM", 0.12f), 6.0f, rigid, stiff, T("FF", 4.0f)}};
+    return {
+        segment({0.5f * side, -0.8f, 0.0f}, 2.2f, 0.28f, legSpring, Span{-95.0f, 95.0f}),
+        segment({0.0f, -2.2f, 0.0f}, 2.0f, 0.28f, legSpring, Span{-120.0f, 120.0f}),
+        PartPlan{
+            {0.0f, -2.0f, 0.0f}, SphereShape{0.5f}, {}, T("FM", 0.12f), 6.0f, rigid, stiff, T("FF", 4.0f)}};
 }
 
 void makeBody(GameObject& part, float mass, float inertia, Vec3 centre) {
@@ -94,8 +100,22 @@ void buildTrunk(FighterRig& rig) {
     torso.setTag(tags::bodyRoot);
     makeSolid(torso, {.shape = CapsuleShape{1.05f, 0.7f}, .mass = T("TM", 1.6f), .inertia = 5.4f});
     torso.get<RigidBody>()->sweptRadius = 0.9f;
-    rig.head = hang(torso, "HeadR", {{0.0f, 1.4f, 0.0f}, SphereShape{1.45f}, {0.0f, 1.1f, 0.0f}, 0.62f, 4.7f, spineSpring, Span{-25.0f, 25.0f}});
-    rig.lowerBody = hang(torso, objects::lowerBody, {{0.0f, -1.1f, 0.0f}, SphereShape{0.85f}, {0.0f, -0.4f, 0.0f}, 0.57f, 4.0f, spineSpring, Span{-30.0f, 30.0f}});
+    rig.head = hang(torso, "HeadR",
+                    {{0.0f, 1.4f, 0.0f},
+                     SphereShape{1.45f},
+                     {0.0f, 1.1f, 0.0f},
+                     0.62f,
+                     4.7f,
+                     spineSpring,
+                     Span{-25.0f, 25.0f}});
+    rig.lowerBody = hang(torso, objects::lowerBody,
+                         {{0.0f, -1.1f, 0.0f},
+                          SphereShape{0.85f},
+                          {0.0f, -0.4f, 0.0f},
+                          0.57f,
+                          4.0f,
+                          spineSpring,
+                          Span{-30.0f, 30.0f}});
     rig.jetpack = hang(torso, "JetpackR", {{}, SphereShape{0.9f}, {}, 0.15f, 6.0f, rigid, stiff});
 }
 

@@ -54,7 +54,19 @@ struct FighterRig {
 };
 
 /// The order in which a fighter's pictures are drawn, from the back.
-enum class FighterLayer { jetpack, upperLeg, lowerLeg, foot, hips, torso, upperArm, head, lowerArm, gun, hand };
+enum class FighterLayer {
+    jetpack,
+    upperLeg,
+    lowerLeg,
+    foot,
+    hips,
+    torso,
+    upperArm,
+    head,
+    lowerArm,
+    gun,
+    hand
+};
 
 /// Makes `root` the torso of a ragdoll, with its animated reference skeleton.
 FighterRig buildRagdoll(GameObject& root);

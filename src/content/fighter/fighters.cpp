@@ -89,13 +89,18 @@ FighterRig buildMenuFighter(GameObject& root) {
 
 } // namespace
 
-Template humanTemplate() { return {"Player", buildHuman, "Human"}; }
-
-Template botTemplate() {
-    return {"Player", [](GameObject& root) { buildMatchFighter<BaseControl>(root, FighterKind::bot); }, "Bot"};
+Template humanTemplate() {
+    return {"Player", buildHuman, "Human"};
 }
 
-Template avatarTemplate() { return {"LobbyAvatar", buildMenuFighter}; }
+Template botTemplate() {
+    return {"Player", [](GameObject& root) { buildMatchFighter<BaseControl>(root, FighterKind::bot); },
+            "Bot"};
+}
+
+Template avatarTemplate() {
+    return {"LobbyAvatar", buildMenuFighter};
+}
 
 void addDemoFighter(Scene& scene) {
     GameObject& root = scene.create(objects::demoFighter);

@@ -49,6 +49,8 @@ void buildHook(GameObject& hook) {
 
 } // namespace
 
-Template grappleHookTemplate() { return {"Grapple", buildHook}; }
+Template grappleHookTemplate() {
+    return {"Grapple", buildHook};
+}
 
 } // namespace tf

@@ -6,11 +6,13 @@
 #include "fighter/player_movement_ai.h"
 
 #include <cmath>
-
 #include <cstdlib>
 namespace tf {
 namespace {
-float T(const char* n, float d) { const char* v = std::getenv(n); return v ? std::atof(v) : d; }
+float T(const char* n, float d) {
+    const char* v = std::getenv(n);
+    return v ? std::atof(v) : d;
+}
 
 const float strideTime = T("ST", 0.4f);
 const float thighSwing = T("SW", 45.0f);
@@ -37,7 +39,8 @@ Animator::State standing(const FighterRig& rig) {
 /// `way` is 1 to the right and -1 to the left. A knee bends while its leg swings forward.
 Animator::State walking(const FighterRig& rig, std::string_view name, float way) {
     const auto stride = [way](const FighterRig::Limb& leg, float phase) {
-        poseLeg(leg, way * (thighLead + thighSwing * std::sin(phase)), -way * kneeBend * std::max(std::cos(phase), 0.0f));
+        poseLeg(leg, way * (thighLead + thighSwing * std::sin(phase)),
+                -way * kneeBend * std::max(std::cos(phase), 0.0f));
     };
     const auto pose = [rig, stride](float progress) {
         stride(rig.rightLeg, progress * 2.0f * pi);
@@ -59,7 +62,8 @@ void animateSkeleton(const FighterRig& rig) {
     rig.root->add<KeepUpright>().target = rig.skeleton;
 
     auto& animator = rig.skeleton->add<Animator>();
-    for (const auto& state : {standing(rig), walking(rig, gait::walkRight, 1.0f), walking(rig, gait::walkLeft, -1.0f)}) {
+    for (const auto& state :
+         {standing(rig), walking(rig, gait::walkRight, 1.0f), walking(rig, gait::walkLeft, -1.0f)}) {
         animator.addState(state);
         animator.addTransition({.to = state.name, .parameter = state.name});
     }

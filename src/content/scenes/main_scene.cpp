@@ -1,3 +1,4 @@
+#include "content/combat/weapons.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/world/world.h"
@@ -7,6 +8,7 @@ namespace tf {
 
 void buildMainScene(Scene& scene) {
     addTerrain(scene);
+    addItems(scene);
     addServices(scene);
 }
 

@@ -58,11 +58,13 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndAnObjectMadeInAFirstFrameStartsBe
     stepper.journal = &journal;
     stepper.friendOfMine = first;
     auto& diarist = first.add<Diarist>(journal);
-    diarist.onStart = [&] { scene.instantiate({"Second", [&](GameObject& root) { root.add<Diarist>(journal); }}); };
+    diarist.onStart = [&] {
+        scene.instantiate({"Second", [&](GameObject& root) { root.add<Diarist>(journal); }});
+    };
     diarist.run(diarist.tick(0.0f));
     game.game().frame(0.03f, [&] { journal.push_back("draw"); });
-    EXPECT_THAT(journal, ElementsAre("First began", "First start", "Second(Clone) start", "step 0.020000", "update",
-                                     "First ticked", "late First", "draw", "First ended"));
+    EXPECT_THAT(journal, ElementsAre("First began", "First start", "Second(Clone) start", "step 0.020000",
+                                     "update", "First ticked", "late First", "draw", "First ended"));
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesEveryHandle) {
