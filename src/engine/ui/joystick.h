@@ -25,14 +25,14 @@ public:
 
     /// Of length 1 at most, and zero at rest.
     Vec2 direction() const { return direction_; }
+    /// Holds it there, as a finger would, until the next push.
+    void push(Vec2 direction);
 
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerDrag(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
 
 private:
-    void push(Vec2 direction);
-
     Vec2 direction_{0, 0};
     Vec2 restingOffset_{0, 0};
 };

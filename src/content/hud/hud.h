@@ -1,0 +1,21 @@
+#pragma once
+
+// The canvas of a match, and the parts that it is made of.
+namespace tf {
+
+class GameObject;
+class UpdateUI;
+
+/// Fills the object "PlayerUI".
+void buildPlayerUI(GameObject& canvas);
+
+/// The two sticks, their buttons, and the area from which a mouse works them.
+void addControls(GameObject& hud);
+/// Health, the position bar, the reload indicator and the two counts.
+void addGauges(GameObject& hud);
+/// The strip of slots on the HUD, and the object "Inventory" with its panel.
+UpdateUI& addInventory(GameObject& canvas, GameObject& hud);
+void addStartNote(GameObject& hud, UpdateUI& controller);
+void addEndPanels(GameObject& canvas, UpdateUI& controller);
+
+} // namespace tf

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_receiver.h"
+
+namespace tf {
+
+class CanvasGroup;
+class RectTransform;
+class Text;
+struct StickLayout;
+
+/// The page on which the player sizes and places the on-screen sticks.
+class ControlSettings final : public Component {
+public:
+    /// The size of the sticks until the player chooses one.
+    static constexpr float firstScale = 1.5f;
+
+    Ref<Text> scaleMove;
+    Ref<Text> scaleGun;
+    /// The previews.
+    Ref<RectTransform> move;
+    Ref<RectTransform> gun;
+    Ref<Text> fixedFloating;
+    /// The label of the button that calls `Move`.
+    Ref<Text> moveSticks;
+    /// The first child of each is a preview, with its MoveJoystick.
+    Ref<CanvasGroup> moveCanvas;
+    Ref<CanvasGroup> gunCanvas;
+
+    void MoveScale(float amount);
+    void GunScale(float amount);
+    void MoveScaleUp() { MoveScale(scaleStep); }
+    void MoveScaleDown() { MoveScale(-scaleStep); }
+    void GunScaleUp() { GunScale(scaleStep); }
+    void GunScaleDown() { GunScale(-scaleStep); }
+    void FixedFloating();
+    /// Lets the previews be dragged, or locks them again.
+    void Move() { setMoving(!moving); }
+    void CloseMove() { setMoving(false); }
+    void Reset();
+
+private:
+    static constexpr float scaleStep = 0.1f;
+
+    void start() override;
+
+    void setFloating(bool floating);
+    void setMoving(bool on);
+
+    bool moving = false;
+};
+
+/// The preview of a stick, which can be dragged about its own half of the screen.
+class MoveJoystick final : public Component, public PointerReceiver {
+public:
+    bool isMoveJoystick = false;
+
+    /// Back to its default place.
+    void UpdatePos();
+
+    void OnPointerDown(const Pointer& pointer) override { OnPointerDrag(pointer); }
+    void OnPointerDrag(const Pointer& pointer) override;
+
+private:
+    void start() override;
+
+    const StickLayout& layout() const;
+    RectTransform& ring() const;
+};
+
+} // namespace tf

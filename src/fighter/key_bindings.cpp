@@ -1,0 +1,15 @@
+#include "fighter/key_bindings.h"
+
+#include "engine/prefs/preferences.h"
+
+namespace tf {
+
+void KeyBinding::restore(const Preferences& prefs, SyncData& record) const {
+    if (const Key stored = keyNamed(prefs.getString(preference)); stored != Key::None) record.*key = stored;
+}
+
+void KeyBinding::store(Preferences& prefs, const SyncData& record) const {
+    prefs.setString(preference, keyName(record.*key));
+}
+
+} // namespace tf

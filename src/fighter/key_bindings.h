@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shared/sync_data.h"
+
+#include <array>
+#include <string_view>
+
+namespace tf {
+
+class Preferences;
+
+/// One of the keys that the player may choose: where it is in force, and where it is kept between runs.
+struct KeyBinding {
+    Key SyncData::*key;
+    std::string_view preference;
+    /// The text by which a field of the key page says that it edits this binding.
+    std::string_view fieldText;
+
+    /// Puts the stored key in force, if there is one and it has a known name.
+    void restore(const Preferences& prefs, SyncData& record) const;
+    void store(Preferences& prefs, const SyncData& record) const;
+};
+
+namespace keyBindings {
+inline constexpr KeyBinding left{&SyncData::a, "a", "A"};
+inline constexpr KeyBinding right{&SyncData::d, "d", "D"};
+inline constexpr KeyBinding crouch{&SyncData::s, "s", "S"};
+inline constexpr KeyBinding jump{&SyncData::space, "space", "SPACE"};
+/// "r" is taken by the red of the player's colour.
+inline constexpr KeyBinding reload{&SyncData::r, "reload", "R"};
+inline constexpr KeyBinding inventory{&SyncData::i, "i", "I"};
+inline constexpr KeyBinding pickUp{&SyncData::f, "f", "F"};
+} // namespace keyBindings
+
+inline constexpr std::array allKeyBindings{keyBindings::left,   keyBindings::right,     keyBindings::crouch,
+                                           keyBindings::jump,   keyBindings::reload,    keyBindings::inventory,
+                                           keyBindings::pickUp};
+
+} // namespace tf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/signal.h"
+#include "engine/ui/selectable.h"
+#include "fighter/key_bindings.h"
+
+namespace tf {
+
+class Text;
+
+/// A field of the key page. Once it is selected, the next key becomes its binding; Escape, or a press
+/// elsewhere, leaves the binding as it is.
+class UpdateKeybind final : public Selectable {
+public:
+    /// Shows the key. What it reads at the start tells which binding the field edits.
+    Ref<Text> text;
+    /// Shown in its place while the field waits for a key.
+    Ref<GameObject> placeHolder;
+    Signal<> onSelect;
+
+    void WrapperA() { run(rebind(keyBindings::left)); }
+    void WrapperD() { run(rebind(keyBindings::right)); }
+    void WrapperS() { run(rebind(keyBindings::crouch)); }
+    void WrapperSpace() { run(rebind(keyBindings::jump)); }
+    void WrapperR() { run(rebind(keyBindings::reload)); }
+    void WrapperI() { run(rebind(keyBindings::inventory)); }
+    void WrapperF() { run(rebind(keyBindings::pickUp)); }
+    /// Leaves no field selected.
+    void Clear();
+
+    bool takesKeys() const override { return true; }
+    void onSelected() override { onSelect.emit(); }
+    void onDeselected() override { setUpdating(false); }
+
+private:
+    void start() override;
+    void update(float dt) override;
+
+    Routine rebind(KeyBinding binding);
+    void setUpdating(bool waiting);
+
+    Key keycode = Key::None;
+    bool updating = false;
+};
+
+/// Names the key of a binding.
+class KeyCaption : public Component {
+public:
+    explicit KeyCaption(KeyBinding binding) : binding_(binding) {}
+
+    Ref<Text> text;
+
+private:
+    void update(float dt) override;
+
+    KeyBinding binding_;
+    Key shown_ = Key::None;
+};
+
+/// Names the reload key.
+class RKey final : public KeyCaption {
+public:
+    RKey() : KeyCaption(keyBindings::reload) {}
+};
+
+} // namespace tf

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+// Components that only present what happens in a match.
+namespace tf {
+
+class CanvasGroup;
+class Graphic;
+class Text;
+
+/// Tells the goal and the controls. It lingers after its cue has gone, for long enough to be read.
+class StartNote final : public Component {
+public:
+    Ref<GameObject> cue;
+    Ref<CanvasGroup> group;
+    Ref<Text> goal;
+
+private:
+    void update(float dt) override;
+
+    float age_ = 0;
+};
+
+/// Greets the end of a match with a sound. Its buttons wait a moment, since the player is still firing.
+class EndPanel final : public Component {
+public:
+    AudioClip sound;
+    /// Takes the place of `sound` if this device's fighter is dead.
+    AudioClip soundIfDead;
+
+private:
+    void switchedOn() override;
+};
+
+/// Turns its object.
+class Spin final : public Component {
+public:
+    /// Degrees a second.
+    float speed = 0;
+
+private:
+    void lateUpdate(float dt) override;
+};
+
+/// Keeps an object active for as long as a graphic is switched on.
+class ShowWith final : public Component {
+public:
+    Ref<Graphic> leader;
+    Ref<GameObject> follower;
+
+private:
+    void lateUpdate(float dt) override;
+};
+
+} // namespace tf
