@@ -1,5 +1,6 @@
 #include "fighter/key_bindings.h"
 
+#include "engine/game.h"
 #include "engine/prefs/preferences.h"
 
 namespace tf {
@@ -10,6 +11,15 @@ void KeyBinding::restore(const Preferences& prefs, SyncData& record) const {
 
 void KeyBinding::store(Preferences& prefs, const SyncData& record) const {
     prefs.setString(preference, keyName(record.*key));
+}
+
+void restoreKeyBindings(Game& game) {
+    auto& record = game.shared().get<SyncData>();
+    for (const KeyBinding& binding : allKeyBindings) {
+        record.*binding.key = SyncData{}.*binding.key;
+        binding.restore(game.prefs(), record);
+        binding.store(game.prefs(), record);
+    }
 }
 
 } // namespace tf

@@ -7,6 +7,7 @@
 
 namespace tf {
 
+class Game;
 class Preferences;
 
 /// One of the keys that the player may choose: where it is in force, and where it is kept between runs.
@@ -35,5 +36,8 @@ inline constexpr KeyBinding pickUp{&SyncData::f, "f", "F"};
 inline constexpr std::array allKeyBindings{keyBindings::left,   keyBindings::right,     keyBindings::crouch,
                                            keyBindings::jump,   keyBindings::reload,    keyBindings::inventory,
                                            keyBindings::pickUp};
+
+/// Puts the stored keys in force. One that is missing or has no known name gets its default, and is stored.
+void restoreKeyBindings(Game& game);
 
 } // namespace tf

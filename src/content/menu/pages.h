@@ -15,5 +15,7 @@ void buildPartyPage(GameObject& body);
 // The shop, settings and profile.
 
 // Controls.
+void buildKeysPage(GameObject& body);
+void buildSticksPage(GameObject& body);
 
 } // namespace tf

@@ -42,8 +42,8 @@ std::vector<MenuPage> settingsPages() {
         {"Graphics", "Graphics", "screen", narrow, nullptr},
         {"Audio", "Audio", "speaker", narrow, nullptr},
         // The controls.
-        {"Keys", "Keys", "keyboard", narrow, nullptr},
-        {"Sticks", "Sticks", "stick", narrow, nullptr},
+        {"Keys", "Keys", "keyboard", narrow, buildKeysPage},
+        {"Sticks", "Sticks", "stick", narrow, buildSticksPage},
     };
 }
 
