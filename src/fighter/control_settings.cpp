@@ -72,7 +72,8 @@ void ControlSettings::setFloating(bool floating) {
 void ControlSettings::setMoving(bool on) {
     moving = on;
     moveSticks->text = on ? "Tap to confirm" : "Move sticks";
-    for (const Ref<CanvasGroup>& group : {moveCanvas, gunCanvas}) group->interactable = group->catchesPointer = on;
+    for (const Ref<CanvasGroup>& group : {moveCanvas, gunCanvas})
+        group->interactable = group->catchesPointer = on;
 }
 
 void MoveJoystick::start() {

@@ -33,8 +33,8 @@ inline constexpr KeyBinding inventory{&SyncData::i, "i", "I"};
 inline constexpr KeyBinding pickUp{&SyncData::f, "f", "F"};
 } // namespace keyBindings
 
-inline constexpr std::array allKeyBindings{keyBindings::left,   keyBindings::right,     keyBindings::crouch,
-                                           keyBindings::jump,   keyBindings::reload,    keyBindings::inventory,
+inline constexpr std::array allKeyBindings{keyBindings::left,  keyBindings::right,  keyBindings::crouch,
+                                           keyBindings::jump,  keyBindings::reload, keyBindings::inventory,
                                            keyBindings::pickUp};
 
 /// Puts the stored keys in force. One that is missing or has no known name gets its default, and is stored.

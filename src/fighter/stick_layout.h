@@ -27,7 +27,8 @@ struct StickLayout {
     void setScale(RectTransform& ring, float value) const;
 };
 
-inline constexpr StickLayout moveStickLayout{"moveJX", "moveJY", "scaleMove", &SyncData::moveScale, {256, 256}};
+inline constexpr StickLayout moveStickLayout{
+    "moveJX", "moveJY", "scaleMove", &SyncData::moveScale, {256, 256}};
 inline constexpr StickLayout gunStickLayout{"gunJX", "gunJY", "scaleGun", &SyncData::gunScale, {-256, 256}};
 
 /// Whether the sticks jump to wherever a thumb comes down.

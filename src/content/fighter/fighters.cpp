@@ -22,6 +22,7 @@
 #include "fighter/setup_loading.h"
 #include "fighter/spawn_rocket_ai.h"
 #include "fighter/sync_pos.h"
+#include "frontend/pos_hud.h"
 #include "match/player_management.h"
 #include "match/reconnect.h"
 #include "shared/names.h"
@@ -74,6 +75,7 @@ void buildHuman(GameObject& root) {
     const FighterRig rig = buildMatchFighter<PlayerControl>(root, FighterKind::human);
     mountCamera(rig, root.add<CamControl>(), matchCameraTemplate());
     root.add<Reconnect>();
+    root.add<PosHUD>();
 }
 
 FighterRig buildMenuFighter(GameObject& root) {

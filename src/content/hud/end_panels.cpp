@@ -1,5 +1,4 @@
 #include "content/hud/hud.h"
-
 #include "content/ui/dialogs.h"
 #include "engine/audio/audio_source.h"
 #include "frontend/hud_looks.h"
@@ -35,14 +34,23 @@ struct Exit {
     void (UpdateUI::*handler)();
 };
 
-Exit home() { return {"Home", {"Menu", "home", theme::violet}, &UpdateUI::BackToHome}; }
-Exit retry(Color color) { return {"Retry", {"Retry", "retry", color}, &UpdateUI::RetryCampaignLevel}; }
-Exit nextLevel() { return {"Next", {"Next level", "next", theme::green}, &UpdateUI::NextCampaignLevel}; }
-Exit nextMatch() { return {"Next", {"Next match", "next", theme::green}, &UpdateUI::NextMultiplayerLevel}; }
+Exit home() {
+    return {"Home", {"Menu", "home", theme::violet}, &UpdateUI::BackToHome};
+}
+Exit retry(Color color) {
+    return {"Retry", {"Retry", "retry", color}, &UpdateUI::RetryCampaignLevel};
+}
+Exit nextLevel() {
+    return {"Next", {"Next level", "next", theme::green}, &UpdateUI::NextCampaignLevel};
+}
+Exit nextMatch() {
+    return {"Next", {"Next match", "next", theme::green}, &UpdateUI::NextMultiplayerLevel};
+}
 
 void addEmblem(GameObject& body, const Outcome& outcome) {
     const Place place = at(anchor::top, {0, emblemDrop}, emblemSize);
-    Image& rays = addPicture(body, "Rays", place.inset(-raysReach), Sprite("ui/rays"), outcome.color.withAlpha(raysAlpha));
+    Image& rays = addPicture(body, "Rays", place.inset(-raysReach), Sprite("ui/rays"),
+                             outcome.color.withAlpha(raysAlpha));
     rays.object().add<Spin>().speed = raysSpin;
     addIcon(body, place, outcome.emblem);
 }
@@ -56,7 +64,8 @@ public:
         root.setActive(false);
         GameObject& body = makeNotice(root, outcome.title, panelSize, outcome.color).body;
         addEmblem(body, outcome);
-        addLabel(body, "Text", fromTop(messageDrop, messageHeight), outcome.message, theme::heading.tinted(theme::cream).wrapped());
+        addLabel(body, "Text", fromTop(messageDrop, messageHeight), outcome.message,
+                 theme::heading.tinted(theme::cream).wrapped());
         for (int index = 0; const Exit& exit : exits)
             addButton(body, exit.name, dialogButton(index++, static_cast<int>(exits.size())), exit.look)
                 .onClick.connect(controller_, exit.handler);
@@ -92,7 +101,8 @@ GameObject& namingWinner(GameObject& panel) {
 void addEndPanels(GameObject& canvas, UpdateUI& controller) {
     const Outcome victory{"Level cleared!", "Every bot is down.", "trophy", theme::green, "ui/win", "ui/win"};
     const Outcome defeat{"Defeated", "The bots took this one.", "skull", theme::red, "ui/lose", "ui/lose"};
-    const Outcome duel{"Match over", "Nobody is left standing.", "trophy", theme::orange, "ui/win", "ui/lose"};
+    const Outcome duel{"Match over", "Nobody is left standing.", "trophy", theme::orange, "ui/win",
+                       "ui/lose"};
 
     EndPanels panels(canvas, controller);
     controller.won = panels.forHost("Won", victory, {home(), retry(theme::blue), nextLevel()});

@@ -1,6 +1,5 @@
-#include "content/hud/hud.h"
-
 #include "combat/kill_sync.h"
+#include "content/hud/hud.h"
 #include "content/hud/hud_widgets.h"
 #include "frontend/hud_looks.h"
 #include "frontend/pos_hud.h"
@@ -52,16 +51,21 @@ void addPositionBar(GameObject& panel) {
     GameObject& world = addWidget(panel, "World", line(PosHUD::barLength / PosHUD::wholeWorld));
     world.add<Image>().color = theme::cream;
     world.setLocalScale({PosHUD::wholeWorld, 1, 1});
-    addPicture(panel, "PlayerMarker", at(anchor::centre, {0, trackDrop + markerRise}, markerSize), Sprite("ui/marker"));
+    addPicture(panel, "PlayerMarker", at(anchor::centre, {0, trackDrop + markerRise}, markerSize),
+               Sprite("ui/marker"));
 }
 
 void addReloading(GameObject& panel) {
-    Image& arrow = addPicture(panel, "Reloading", at(anchor::centre, {0, reloadDrop}, reloadSize), Sprite("ui/icons/retry"));
+    Image& arrow = addPicture(panel, "Reloading", at(anchor::centre, {0, reloadDrop}, reloadSize),
+                              Sprite("ui/icons/retry"));
     arrow.setEnabled(false);
     arrow.object().add<Spin>().speed = reloadSpin;
     auto& caption = panel.add<ShowWith>();
     caption.leader = arrow;
-    caption.follower = addLabel(panel, "ReloadingText", at(anchor::centre, {0, reloadDrop - reloadSize.y}, reloadLabelSize), "Reloading", theme::label.sized(countTextSize)).object();
+    caption.follower =
+        addLabel(panel, "ReloadingText", at(anchor::centre, {0, reloadDrop - reloadSize.y}, reloadLabelSize),
+                 "Reloading", theme::label.sized(countTextSize))
+            .object();
 }
 
 /// A plate in the top left corner, whose first child is its text.
@@ -69,7 +73,8 @@ Text& addCount(GameObject& hud, std::string_view name, int row, std::string_view
     const float drop = theme::margin + static_cast<float>(row) * (countSize.y + countGap);
     const Place place = at(anchor::topLeft, {theme::margin, -drop}, countSize);
     GameObject& plate = addSurface(hud, std::string(name), place, theme::rounded, plateColor).object();
-    Text& text = addLabel(plate, "Text", whole.inset(countIconRoom, 0, countGap, 0), "", theme::body.sized(countTextSize).left());
+    Text& text = addLabel(plate, "Text", whole.inset(countIconRoom, 0, countGap, 0), "",
+                          theme::body.sized(countTextSize).left());
     addIcon(plate, at(anchor::left, {countGap, 0}, countIconSize), icon);
     return text;
 }

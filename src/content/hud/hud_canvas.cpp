@@ -1,5 +1,4 @@
 #include "content/hud/hud.h"
-
 #include "content/ui/dialogs.h"
 #include "frontend/pos_hud.h"
 #include "frontend/update_ui.h"

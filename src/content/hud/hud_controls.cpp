@@ -1,5 +1,4 @@
 #include "content/hud/hud.h"
-
 #include "content/hud/hud_widgets.h"
 #include "content/ui/controls.h"
 #include "engine/ui/joystick.h"

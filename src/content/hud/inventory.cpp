@@ -1,5 +1,4 @@
 #include "content/hud/hud.h"
-
 #include "content/hud/hud_widgets.h"
 #include "content/ui/controls.h"
 #include "fighter/touch_controls.h"
@@ -10,8 +9,8 @@
 namespace tf {
 namespace {
 
-constexpr std::array selectSlot{&SelectWeapon::SelectOne, &SelectWeapon::SelectTwo, &SelectWeapon::SelectThree,
-                                &SelectWeapon::SelectFour};
+constexpr std::array selectSlot{&SelectWeapon::SelectOne, &SelectWeapon::SelectTwo,
+                                &SelectWeapon::SelectThree, &SelectWeapon::SelectFour};
 
 constexpr Vec2 stripSlotSize{140, 104};
 constexpr float stripRise = 84;
@@ -40,9 +39,11 @@ SlotParts addSlot(GameObject& parent, int index, Vec2 centre, Vec2 size, SelectW
 
     GameObject& root = addSurface(parent, "Slot" + digit, place, theme::slot).object();
     Image& icon = addPicture(root, "Icon", whole.inset(iconMargin), {}, colors::clear);
-    GameObject& frame = addSurface(root, "Frame", whole.inset(-frameReach), theme::frame, theme::orange).object();
+    GameObject& frame =
+        addSurface(root, "Frame", whole.inset(-frameReach), theme::frame, theme::orange).object();
     frame.setActive(false);
-    addLabel(root, "Digit", at(anchor::topLeft, digitOffset, digitSize), digit, theme::label.sized(digitTextSize));
+    addLabel(root, "Digit", at(anchor::topLeft, digitOffset, digitSize), digit,
+             theme::label.sized(digitTextSize));
     makePressable(root, nullptr).onClick.connect(selector, selectSlot.at(static_cast<std::size_t>(index)));
     return {root, icon, frame};
 }
@@ -56,7 +57,8 @@ UpdateUI& addInventory(GameObject& canvas, GameObject& hud) {
     GameObject& root = addWidget(canvas, std::string(objects::inventory), whole);
     auto& controller = root.add<UpdateUI>();
     // It is built open, since the fighter's arrival toggles it.
-    GameObject& panel = addSurface(root, "Panel", at(anchor::centre, {0, panelRise}, panelSize), theme::panel).object();
+    GameObject& panel =
+        addSurface(root, "Panel", at(anchor::centre, {0, panelRise}, panelSize), theme::panel).object();
     controller.canvas = controller.itemsParent = panel;
 
     for (int index = 0; index < UpdateUI::slotCount; ++index) {

@@ -1,5 +1,4 @@
 #include "content/hud/hud.h"
-
 #include "content/hud/hud_widgets.h"
 #include "engine/ui/canvas_group.h"
 #include "fighter/key_bindings.h"
@@ -73,7 +72,9 @@ void addStartNote(GameObject& hud, UpdateUI& controller) {
     note.cue = controller.fNote;
     note.group = root.add<CanvasGroup>();
     note.goal = addLabel(root, "Goal", banner, "", theme::title.tinted(theme::gold));
-    addHints(addSurface(root, "Controls", at(anchor::bottom, {0, noteRise}, noteSize), theme::rounded, plateColor).object());
+    addHints(
+        addSurface(root, "Controls", at(anchor::bottom, {0, noteRise}, noteSize), theme::rounded, plateColor)
+            .object());
 }
 
 } // namespace tf

@@ -1,5 +1,4 @@
 #include "content/menu/pages.h"
-
 #include "content/ui/controls.h"
 #include "fighter/update_keybind.h"
 #include "frontend/move_text_with_click.h"

@@ -1,6 +1,5 @@
-#include "content/menu/pages.h"
-
 #include "content/hud/hud_widgets.h"
+#include "content/menu/pages.h"
 #include "content/ui/controls.h"
 #include "engine/ui/canvas_group.h"
 #include "fighter/control_settings.h"
@@ -48,12 +47,14 @@ void buildSticksPage(GameObject& body) {
     Button& type = addButton(body, "Type", addCaption(body, rows.next(), "Stick type"), {"Fixed"});
     type.onClick.connect(settings, &ControlSettings::FixedFloating);
     settings.fixedFloating = labelOf(type);
-    Button& move = addButton(body, "Move", addCaption(body, rows.next(), "Position"), {"Move sticks", "hand", theme::orange});
+    Button& move = addButton(body, "Move", addCaption(body, rows.next(), "Position"),
+                             {"Move sticks", "hand", theme::orange});
     move.onClick.connect(settings, &ControlSettings::Move);
     settings.moveSticks = labelOf(move);
 
     addLabel(body, "Hint", rows.rest(theme::controlHeight + theme::gap),
-             "A floating stick jumps to wherever your thumb comes down on its half of the screen.", theme::note.wrapped());
+             "A floating stick jumps to wherever your thumb comes down on its half of the screen.",
+             theme::note.wrapped());
     addButton(body, "Reset", fromBottom(0, theme::controlHeight).column(1, 3), {"Reset", "retry", theme::red})
         .onClick.connect(settings, &ControlSettings::Reset);
 
