@@ -44,7 +44,6 @@ void Game::frame(float seconds, const std::function<void()>& draw) {
 }
 
 void Game::loseFocus() {
-    focusLost.emit();
     prefs_->save();
 }
 

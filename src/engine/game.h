@@ -43,7 +43,6 @@ public:
     bool quitting() const { return quitting_; }
     /// The player has turned to something else, and may not come back.
     void loseFocus();
-    Signal<> focusLost;
 
     const std::string& assetFolder() const { return setup_.assetFolder; }
     const std::string& dataFolder() const { return setup_.dataFolder; }
