@@ -1,5 +1,6 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "frontend/energy.h"
 #include "frontend/game_services.h"
 #include "frontend/update_ui.h"
 #include "match/reconnect.h"
@@ -21,6 +22,7 @@ void setCourse(SyncData& record, Destination to) {
 }
 
 void playOn(UpdateUI& hud, Destination to) {
+    if (const auto energy = hud.scene().first<Energy>()) energy->DepleteEnergy();
     setCourse(hud.shared<SyncData>(), to);
     hud.LevelUpdate();
 }

@@ -1,6 +1,7 @@
 #include "content/hud/hud.h"
 #include "content/hud/hud_widgets.h"
 #include "content/ui/controls.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "fighter/control_scaler.h"
 #include "fighter/mouse_stick.h"
@@ -11,11 +12,13 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 buttonSize{270, theme::controlHeight};
-constexpr float buttonTextSize = 32;
-/// The first button's height above the bottom edge, clear of the aim stick.
-constexpr float buttonRise = 430;
+constexpr Vec2 buttonSize{236, 88};
+constexpr float buttonTextSize = 28;
+/// The buttons keep to the corner below the aim stick, out of the mouse's line of fire.
+constexpr Vec2 buttonCorner{-16, 20};
+constexpr float buttonGap = 8;
 constexpr Vec2 reticleSize{56, 56};
+constexpr int reticleOrder = 1;
 
 Joystick& addStick(GameObject& hud, std::string_view name, Stick kind) {
     const float from = kind == Stick::move ? 0.0f : 0.5f;
@@ -26,10 +29,10 @@ Joystick& addStick(GameObject& hud, std::string_view name, Stick kind) {
     return stick;
 }
 
-Button& addActionButton(GameObject& hud, std::string name, int row, ButtonLook look) {
-    const float rise = buttonRise + static_cast<float>(row) * (buttonSize.y + theme::gap);
+Button& addActionButton(GameObject& hud, std::string name, int fromRight, ButtonLook look) {
+    const Vec2 offset = buttonCorner - Vec2(static_cast<float>(fromRight) * (buttonSize.x + buttonGap), 0);
     look.textSize = buttonTextSize;
-    return addButton(hud, std::move(name), at(anchor::bottomRight, {-theme::margin, rise}, buttonSize), look);
+    return addButton(hud, std::move(name), at(anchor::bottomRight, offset, buttonSize), look);
 }
 
 Button& addGrappleSwitch(GameObject& hud, ActionJoystick& action) {
@@ -44,6 +47,7 @@ Button& addGrappleSwitch(GameObject& hud, ActionJoystick& action) {
 
 RectTransform& addReticle(GameObject& parent) {
     Image& reticle = addPicture(parent, "Reticle", at(anchor::centre, {}, reticleSize), Sprite("ui/reticle"));
+    reticle.object().add<Canvas>().sortOrder = reticleOrder;
     return *reticle.object().get<RectTransform>();
 }
 

@@ -2,6 +2,7 @@
 #include "content/hud/hud_widgets.h"
 #include "content/ui/controls.h"
 #include "fighter/touch_controls.h"
+#include "frontend/ammo_count.h"
 #include "frontend/slot_ui.h"
 #include "frontend/update_ui.h"
 #include "shared/names.h"
@@ -14,22 +15,30 @@ constexpr std::array selectSlot{&SelectWeapon::SelectOne, &SelectWeapon::SelectT
 
 constexpr Vec2 stripSlotSize{140, 104};
 constexpr float stripRise = 84;
-constexpr Vec2 panelSlotSize{230, 190};
-constexpr Vec2 panelSize{1060, 330};
-constexpr float panelRise = 170;
+constexpr Vec2 panelSlotSize{230, 160};
+constexpr Vec2 panelSize{1060, 280};
+constexpr float panelRise = 156;
 constexpr float panelSlotDrop = -30;
-constexpr float titleHeight = 90;
+constexpr float titleHeight = 84;
 constexpr float iconMargin = 18;
 constexpr float frameReach = 7;
 constexpr Vec2 digitSize{40, 40};
-constexpr Vec2 digitOffset{-6, 12};
+constexpr Vec2 digitOffset{2, -2};
 constexpr float digitTextSize = 30;
+constexpr Vec2 ammoSize{90, 40};
+constexpr Vec2 ammoOffset{-12, 10};
 
 struct SlotParts {
     GameObject& root;
     Image& icon;
     GameObject& frame;
 };
+
+void addAmmoCount(GameObject& slot, int index) {
+    auto& count = slot.add<AmmoCount>();
+    count.slot = static_cast<std::size_t>(index);
+    count.text = addLabel(slot, "Ammo", at(anchor::bottomRight, ammoOffset, ammoSize), "", theme::label.sized(digitTextSize).tinted(theme::gold).right());
+}
 
 /// One of a row of four around `centre`. Its first child is the icon, its second the highlight frame.
 SlotParts addSlot(GameObject& parent, int index, Vec2 centre, Vec2 size, SelectWeapon& selector) {
@@ -44,6 +53,7 @@ SlotParts addSlot(GameObject& parent, int index, Vec2 centre, Vec2 size, SelectW
     frame.setActive(false);
     addLabel(root, "Digit", at(anchor::topLeft, digitOffset, digitSize), digit,
              theme::label.sized(digitTextSize));
+    addAmmoCount(root, index);
     makePressable(root, nullptr).onClick.connect(selector, selectSlot.at(static_cast<std::size_t>(index)));
     return {root, icon, frame};
 }
@@ -58,7 +68,7 @@ UpdateUI& addInventory(GameObject& canvas, GameObject& hud) {
     auto& controller = root.add<UpdateUI>();
     // It is built open, since the fighter's arrival toggles it.
     GameObject& panel =
-        addSurface(root, "Panel", at(anchor::centre, {0, panelRise}, panelSize), theme::panel).object();
+        addSurface(root, "Panel", at(anchor::bottom, {0, panelRise}, panelSize), theme::panel).object();
     controller.canvas = controller.itemsParent = panel;
 
     for (int index = 0; index < UpdateUI::slotCount; ++index) {

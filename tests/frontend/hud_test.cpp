@@ -1,0 +1,125 @@
+#include "combat/health_ai.h"
+#include "combat/item.h"
+#include "combat/refrence_keeper_ai.h"
+#include "engine/ui/image.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+#include "support/test_match.h"
+#include "support/ui_driver.h"
+#include "world/generate_terrain.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+void kill(GameObject& body) {
+    body.get<HealthAI>()->CmdUpdateHealth(1e6f);
+}
+
+std::string button(const std::string& panel, const std::string& name) {
+    return "PlayerUI/" + panel + "/Box/Body/" + name;
+}
+
+/// Until the panel shows and takes presses.
+bool awaitPanel(Party& party, TestGame& game, const std::string& panel) {
+    const bool shown = party.runUntil([&] { return static_cast<bool>(game.scene().find("PlayerUI/" + panel)); });
+    party.run(1);
+    return shown;
+}
+
+TEST(Hud, TheStartNoteCanBeReadAndThenLeaves) {
+    TestMatch match({.clients = 1});
+    match.run(3);
+    EXPECT_TRUE(showsText(match.host(), "Grapple"));
+    EXPECT_FALSE(showsText(match.host(), "Get ready"));
+    match.run(10);
+    EXPECT_FALSE(showsText(match.host(), "Grapple"));
+}
+
+TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
+    TestMatch match({.clients = 1});
+    TestGame& game = match.host();
+    RefrenceKeeperAI& inventory = *localFighter(game).get<RefrenceKeeperAI>();
+    EXPECT_FALSE(visible(game, "PlayerUI/Inventory"));
+    ASSERT_TRUE(match.runUntil([&] {
+        // Paces up and down until a weapon is in reach.
+        const bool right = localFighter(game).position().x < 0;
+        game.hold(right ? Key::D : Key::A);
+        game.release(right ? Key::A : Key::D);
+        if (!inventory.weaponHeld()) click(game, "PlayerUI/HUD/Pickup");
+        match.step(3);
+        return inventory.weaponHeld();
+    }));
+    const Sprite icon = inventory.activeItem().icon;
+    const std::string armed = "/Slot" + std::to_string(inventory.activeSlot + 1);
+
+    game.tap(Key::I);
+    click(game, "PlayerUI/HUD/Slots/Slot3");
+    match.step(3);
+    EXPECT_EQ(inventory.activeSlot, 2);
+    for (const std::string row : {"PlayerUI/HUD/Slots", "PlayerUI/Inventory/Panel"}) {
+        EXPECT_EQ(game.scene().find(row + armed + "/Icon")->get<Image>()->sprite, icon);
+        EXPECT_TRUE(visible(game, row + "/Slot3/Frame"));
+        EXPECT_FALSE(visible(game, row + armed + "/Frame"));
+    }
+}
+
+TEST(Hud, AClientsPositionBarGoesByTheServersArena) {
+    TestMatch match({.clients = 1});
+    TestGame& guest = match.client(0);
+    match.run(5);
+    guest.shared<SyncData>().gameMode = modes::scavenger;
+    ASSERT_NE(guest.shared<SyncData>().worldSize, 1);
+    match.run(25);
+
+    const float width = -*guest.scene().first<GenerateTerrain>()->startPos;
+    const GameObject& panel = *guest.scene().find("PlayerUI/HUD/Panel");
+    EXPECT_NEAR(panel.find("PlayerMarker")->localPosition().x, localFighter(guest).position().x / width * 320, 1);
+    EXPECT_NEAR(panel.find("World")->localScale().x, (245 - 7 * 30.5f) / (width / 2) * 0.6f, 0.02f);
+}
+
+TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
+    const auto name = [](TestGame& peer) { peer.shared<SyncData>().name = "Host"; };
+    TestMatch match({.clients = 1, .prepare = name});
+    TestGame& guest = match.client(0);
+    guest.shared<SyncData>().name = "Guest";
+    match.run(5);
+    EXPECT_TRUE(showsText(guest, "Players Left: 2"));
+
+    kill(localFighter(match.host()));
+    ASSERT_TRUE(awaitPanel(match, guest, "ClientMatchOver"));
+    EXPECT_TRUE(showsText(guest, "Players Left: 1"));
+    for (TestGame& peer : match.games()) EXPECT_TRUE(showsText(peer, "Well DOne Guest"));
+
+    click(guest, button("ClientMatchOver", "Home"));
+    match.run(4);
+    EXPECT_EQ(guest.scene().name(), scenes::lobby);
+    EXPECT_EQ(match.host().scene().name(), scenes::main);
+}
+
+TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
+    struct Case {
+        std::string panel, name;
+        bool backToHome, nextLevel, retryLevel;
+    };
+    for (const Case& press : {Case{"Won", "Next", false, true, false}, Case{"Lost", "Retry", false, false, true},
+                              Case{"Won", "Home", true, false, false}}) {
+        SCOPED_TRACE(press.name);
+        TestMatch match({.bots = 1, .health = 10000, .prepare = [](TestGame& peer) { peer.shared<SyncData>().chunkID = 3; }});
+        TestGame& game = match.host();
+        kill(press.panel == "Won" ? *game.scene().find(objects::otherPlayer) : localFighter(game));
+        ASSERT_TRUE(awaitPanel(match, game, press.panel));
+        click(game, button(press.panel, press.name));
+
+        const SyncData& record = game.shared<SyncData>();
+        EXPECT_EQ(std::tie(record.backToHome, record.nextLevel, record.retryLevel),
+                  std::tie(press.backToHome, press.nextLevel, press.retryLevel));
+        EXPECT_EQ(record.isCampaignLevel, !press.backToHome);
+        EXPECT_EQ(record.reconnectLevel, press.backToHome ? 0 : 3);
+        EXPECT_TRUE(match.runUntil([&] { return game.scene().name() == scenes::lobby; }, 2));
+    }
+}
+
+} // namespace
+} // namespace tf
