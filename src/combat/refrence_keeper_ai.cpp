@@ -27,7 +27,7 @@ void RefrenceKeeperAI::authorityGained() {
 }
 
 void RefrenceKeeperAI::update(float) {
-    if (updateUI && !std::exchange(updated, true)) updateUI->HighlightSlot(activeSlot);
+    if (updateUI && !std::exchange(updated, true)) showSlots();
     followSlotKeys();
 }
 
