@@ -23,7 +23,8 @@ std::string button(const std::string& panel, const std::string& name) {
 
 /// Until the panel shows and takes presses.
 bool awaitPanel(Party& party, TestGame& game, const std::string& panel) {
-    const bool shown = party.runUntil([&] { return static_cast<bool>(game.scene().find("PlayerUI/" + panel)); });
+    const bool shown =
+        party.runUntil([&] { return static_cast<bool>(game.scene().find("PlayerUI/" + panel)); });
     party.run(1);
     return shown;
 }
@@ -75,7 +76,8 @@ TEST(Hud, AClientsPositionBarGoesByTheServersArena) {
 
     const float width = -*guest.scene().first<GenerateTerrain>()->startPos;
     const GameObject& panel = *guest.scene().find("PlayerUI/HUD/Panel");
-    EXPECT_NEAR(panel.find("PlayerMarker")->localPosition().x, localFighter(guest).position().x / width * 320, 1);
+    EXPECT_NEAR(panel.find("PlayerMarker")->localPosition().x, localFighter(guest).position().x / width * 320,
+                1);
     EXPECT_NEAR(panel.find("World")->localScale().x, (245 - 7 * 30.5f) / (width / 2) * 0.6f, 0.02f);
 }
 
@@ -103,10 +105,13 @@ TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
         std::string panel, name;
         bool backToHome, nextLevel, retryLevel;
     };
-    for (const Case& press : {Case{"Won", "Next", false, true, false}, Case{"Lost", "Retry", false, false, true},
-                              Case{"Won", "Home", true, false, false}}) {
+    for (const Case& press :
+         {Case{"Won", "Next", false, true, false}, Case{"Lost", "Retry", false, false, true},
+          Case{"Won", "Home", true, false, false}}) {
         SCOPED_TRACE(press.name);
-        TestMatch match({.bots = 1, .health = 10000, .prepare = [](TestGame& peer) { peer.shared<SyncData>().chunkID = 3; }});
+        TestMatch match({.bots = 1, .health = 10000, .prepare = [](TestGame& peer) {
+                             peer.shared<SyncData>().chunkID = 3;
+                         }});
         TestGame& game = match.host();
         kill(press.panel == "Won" ? *game.scene().find(objects::otherPlayer) : localFighter(game));
         ASSERT_TRUE(awaitPanel(match, game, press.panel));

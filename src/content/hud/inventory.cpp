@@ -37,7 +37,8 @@ struct SlotParts {
 void addAmmoCount(GameObject& slot, int index) {
     auto& count = slot.add<AmmoCount>();
     count.slot = static_cast<std::size_t>(index);
-    count.text = addLabel(slot, "Ammo", at(anchor::bottomRight, ammoOffset, ammoSize), "", theme::label.sized(digitTextSize).tinted(theme::gold).right());
+    count.text = addLabel(slot, "Ammo", at(anchor::bottomRight, ammoOffset, ammoSize), "",
+                          theme::label.sized(digitTextSize).tinted(theme::gold).right());
 }
 
 /// One of a row of four around `centre`. Its first child is the icon, its second the highlight frame.

@@ -1,5 +1,7 @@
 #include "content/world/hazards.h"
 
+#include "combat/hazards.h"
+#include "content/combat/effects.h"
 #include "content/world/depths.h"
 #include "content/world/surfaces.h"
 #include "engine/physics/collider.h"
@@ -12,6 +14,7 @@ namespace tf {
 namespace {
 
 constexpr float spikeSpacing = 3;
+constexpr float spikeDamage = 12;
 constexpr float spikeHeight = 2.6f;
 
 /// How far a body sinks into a liquid before it is stopped and killed.
@@ -44,7 +47,7 @@ void addSea(GameObject& root, const Arena& arena) {
     GameObject& killer = root.addChild("Killer");
     killer.setTag("Killer");
     addBlock(killer, {{-reach, bottom}, {reach, arena.seaLevel - seaSinkDepth}});
-    // ENDKILL
+    killer.add<KillPlayer>().endKill = true;
 
     // The backdrop looks for ground below the camera, also over open water.
     GameObject& bed = root.addChild("Sea Bed");
@@ -64,14 +67,14 @@ void buildSpikes(GameObject& piece, const Segment& row) {
     const float top = std::max(reach - spikeHeight, 0.0f);
     piece.setLayer(layers::ground);
     piece.add<Collider>(ConvexShape{{{-reach, -1}, {-top, spikeHeight}, {top, spikeHeight}, {reach, -1}}});
-    // SPIKE
+    addSpikes(piece, spikeDamage);
 }
 
 void buildLavaPool(GameObject& piece, const LavaPool& pool) {
     const Rect area{{-pool.width / 2, -pool.depth}, {pool.width / 2, 0}};
     paintLiquid(piece.addChild("Lava", axis::forward * depths::hazards), Liquid::lava, area);
     addBlock(piece, {area.min, {area.max.x, -poolSinkDepth}});
-    // KILL
+    piece.add<KillPlayer>();
 }
 
 void addLimits(GameObject& root, const Arena& arena) {

@@ -1,5 +1,8 @@
 #include "content/world/machinery.h"
 
+#include "combat/bullet_avoid.h"
+#include "combat/lifetimes.h"
+#include "combat/spawn_weapons.h"
 #include "content/world/depths.h"
 #include "content/world/surfaces.h"
 #include "engine/core/clock.h"
@@ -87,6 +90,7 @@ void buildHangingPlatform(GameObject& hanger, const HangingPlatform& platform) {
     const float reach = platform.width / 2;
     buildSlab(plank, Substance::wood, {{-reach, -plankThickness}, {reach, 0}}, depths::machinery);
     plank.setTag(tags::noAttract);
+    auto& links = plank.add<BulletAvoidPlat>().chainLinks;
 
     const float length = platform.chain / lengthsPerChain;
     for (const float x : {chainInset - reach, reach - chainInset}) {
@@ -94,7 +98,7 @@ void buildHangingPlatform(GameObject& hanger, const HangingPlatform& platform) {
         RigidBody* above = &frame;
         for (int i = lengthsPerChain; i > 0; --i) {
             above = &addChainLength(hanger, *above, {x, length * static_cast<float>(i)}, length);
-            // CHAIN
+            links.emplace_back(above->object());
         }
         plank.add<HingeJoint>(above, axis::right * x);
     }
@@ -128,7 +132,7 @@ void buildLedge(GameObject& piece, const Ledge& ledge) {
               depths::machinery);
     passThroughGround(piece);
     piece.add<Fall>();
-    // BOTTOM
+    piece.add<KillBottom>();
 }
 
 void buildStalactite(GameObject& piece) {
@@ -137,7 +141,7 @@ void buildStalactite(GameObject& piece) {
     makeSolid(piece, Substance::stone, {{{-3, 5}, {3, 5}, {0, -6}}});
     passThroughGround(piece);
     piece.add<FallNoPlayer>();
-    // BOTTOM
+    piece.add<KillBottom>();
 }
 
 void buildCrate(GameObject& piece) {
@@ -145,11 +149,11 @@ void buildCrate(GameObject& piece) {
     addPicture(piece, "kit/crate", axis::forward * depths::hazards);
     makeSolid(piece, Substance::wood, {rectangle({Vec2{-crateSide / 2}, Vec2{crateSide / 2}})});
     piece.setTag(tags::breakable);
-    // BOTTOM
+    piece.add<KillBottom>();
 }
 
-void buildWeaponSpawn([[maybe_unused]] GameObject& point) {
-    // SPAWN
+void buildWeaponSpawn(GameObject& point) {
+    point.add<AddToSpawnList>();
 }
 
 } // namespace tf
