@@ -39,7 +39,7 @@ TEST(Hud, TheStartNoteCanBeReadAndThenLeaves) {
 }
 
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
-    TestMatch match({.clients = 1});
+    TestMatch match({.clients = 1, .arena = flatArena({0})});
     TestGame& game = match.host();
     RefrenceKeeperAI& inventory = *localFighter(game).get<RefrenceKeeperAI>();
     EXPECT_FALSE(visible(game, "PlayerUI/Inventory"));
