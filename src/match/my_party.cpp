@@ -1,10 +1,13 @@
 #include "match/my_party.h"
 
+#include "engine/render/world_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "fighter/setup_loading.h"
 #include "match/chat_interfacer.h"
+#include "match/player_management.h"
 #include "shared/sync_data.h"
 
 namespace tf {
@@ -29,6 +32,11 @@ void MyParty::update(float) {
 
 void MyParty::listPlayers() {
     for (GameObject* line : parent->children()) line->destroy();
+    for (const auto& player : scene().all<ActualPlayerCheck>()) {
+        const auto setup = player->object().get<SetupLoading>();
+        if (setup && setup->nameTag)
+            addLine(playerName, *parent, setup->nameTag->child(0).get<WorldText>()->text);
+    }
 }
 
 void MyParty::Send() {

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     using namespace tf;
     const std::map<std::string_view, void (*)()> scenarios{
         {"fighter", bench::fighter},
+        {"soak", bench::soak},
+        {"traffic", bench::traffic},
     };
 
     const auto chosen = scenarios.find(argc == 2 ? argv[1] : "");

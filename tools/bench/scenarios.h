@@ -8,5 +8,7 @@ namespace tf::bench {
 void report(std::string_view name, double value);
 
 void fighter();
+void soak();
+void traffic();
 
 } // namespace tf::bench

@@ -1,0 +1,130 @@
+#include "engine/net/lobby.h"
+#include "engine/prefs/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "match/set_maps_and_gamemodes.h"
+#include "menu_steps.h"
+#include "shared/names.h"
+#include "shared/pref_keys.h"
+#include "shared/sync_data.h"
+#include "support/party.h"
+
+#include <gmock/gmock.h>
+
+namespace tf {
+namespace {
+
+using testing::HasSubstr;
+
+class MatchMenu : public testing::Test {
+protected:
+    MatchMenu() { game.step(2); }
+
+    void reopen() {
+        game.scene().load(scenes::lobby);
+        game.step(3);
+    }
+    GameObject& level(int number) { return *game.scene().find("Levels/Level" + std::to_string(number)); }
+
+    TestGame game;
+    SyncData& data = game.shared<SyncData>();
+    Preferences& prefs = game.game().prefs();
+};
+
+TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
+    const std::vector<std::pair<float, std::string>> grades{
+        {0, "F"}, {19.9f, "F"}, {20, "F Plus"}, {55, "C"}, {99.9f, "A"}, {100, "A Plus"}, {1e30f, "A Plus"}};
+    for (int i = 0; i < std::ssize(grades); ++i) prefs.setFloat(prefKeys::levelRecord(i), grades[i].first);
+    reopen();
+
+    for (int i = 0; i < std::ssize(grades); ++i) {
+        EXPECT_EQ(level(i + 1).child(0).get<Text>()->text, "Grade: " + grades[i].second);
+    }
+    EXPECT_EQ(level(8).child(0).get<Text>()->text, "Uncompleted");
+    EXPECT_EQ(level(8).child(2).get<Text>()->text, "Level 8");
+    EXPECT_TRUE(level(8).get<Button>()->interactable);
+    EXPECT_FALSE(level(9).get<Button>()->interactable);
+}
+
+TEST_F(MatchMenu, MapsAreRememberedAndABoughtOneSwitchesItselfOn) {
+    click(game, "Canvas/Minor/SinglePlayer");
+    click(game, "Canvas/PlayMinor/FreeForAll");
+    click(game, "Maps/Green Acres");
+    click(game, "Maps/The Foundry");
+    reopen();
+    EXPECT_EQ(data.maps, std::vector({false, true, true, true, false, false, false, false}));
+    EXPECT_EQ(data.gameModes, std::vector({true, false, false}));
+
+    prefs.setInt(prefKeys::owned("Maps", 6), 1);
+    for (const auto& choice : game.scene().all<SetMapsAndGamemodes>()) choice->UpdateIntereact();
+    EXPECT_TRUE(data.maps.at(6));
+    EXPECT_TRUE(game.scene().find("Maps/The Foundry")->get<Toggle>()->interactable);
+}
+
+TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {
+    const auto enter = [&](const std::string& field, const std::string& text) {
+        typeInto(game, field, text);
+        game.tap(Key::Return);
+        game.step(2);
+        return takeMessage(game);
+    };
+    openPartyPage(game, "Join");
+    for (const std::string port : {"70000", "-1", "12ab", ""}) {
+        EXPECT_EQ(enter("Typed/Port", port), "Not a valid port number") << port;
+    }
+    click(game, "Canvas/JoinMinor/Host");
+    EXPECT_EQ(enter("Settings/Health", "250"), "");
+    EXPECT_EQ(data.health, 250);
+    EXPECT_EQ(enter("Settings/Health", "0"), "Not a number!");
+    EXPECT_EQ(data.health, 100);
+
+    EXPECT_EQ(enter("Settings/Port", "65536"), "Not a valid port!");
+    click(game, "Settings/Host");
+    openPartyPage(game, "Host");
+    ASSERT_NE(networkOf(game).port, 0);
+    EXPECT_TRUE(game.runUntil(
+        [&] { return showsText(game, "Server Port: " + std::to_string(networkOf(game).port)); }));
+    click(game, "Settings/Host");
+    EXPECT_EQ(takeMessage(game), "Stopped hosting, you can now host a new server.");
+    EXPECT_FALSE(networkOf(game).active());
+}
+
+TEST_F(MatchMenu, AHostThatCannotStartStaysInTheMenuAndIsToldWhy) {
+    const auto tryLevel = [&] {
+        level(1).get<Button>()->onClick.emit();
+        game.run(8);
+        EXPECT_EQ(game.scene().name(), scenes::lobby);
+        EXPECT_FALSE(visible(game, "Canvas/Loading"));
+        return takeMessage(game);
+    };
+    for (int port = 2345; port <= 2364; ++port) data.servers.push_back({"Other", port, {}});
+    EXPECT_THAT(tryLevel(), HasSubstr("all the usual ports"));
+
+    const UdpSocket squatter;
+    networkOf(game).port = squatter.port();
+    EXPECT_THAT(tryLevel(),
+                HasSubstr("Network Error! INFO: Port " + std::to_string(squatter.port()) + " is in use"));
+}
+
+TEST(MatchStart, AGuestWhoIsNotReadyKeepsTheHostInTheMenu) {
+    Party party(1);
+    ASSERT_TRUE(party.connect());
+    party.client(0)
+        .scene()
+        .find(objects::localLobbyConnection)
+        ->get<LobbyPlayer>()
+        ->CmdChangeReadyState(false);
+    party.step(2);
+    pressLevel(party.host(), 1);
+    party.run(8);
+    EXPECT_THAT(takeMessage(party.host()), HasSubstr("not every player is ready"));
+    EXPECT_FALSE(visible(party.host(), "Canvas/Loading"));
+
+    networkOf(party.host()).stop();
+    party.run(0.5f);
+    EXPECT_THAT(takeMessage(party.client(0)), HasSubstr("The host has closed the game."));
+    EXPECT_FALSE(showsText(party.client(0), "Host is choosing!"));
+}
+
+} // namespace
+} // namespace tf

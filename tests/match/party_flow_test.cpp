@@ -1,0 +1,171 @@
+#include "combat/health_ai.h"
+#include "engine/prefs/preferences.h"
+#include "fighter/player_control.h"
+#include "match/reconnect.h"
+#include "menu_steps.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+#include "support/party.h"
+
+#include <gmock/gmock.h>
+
+namespace tf {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr float levelChangeSeconds = 12;
+
+class PartyFlow : public testing::Test {
+protected:
+    void expectMatch(bool campaign, int level) {
+        const auto playing = [&](TestGame& game) {
+            const SyncData& match = game.shared<SyncData>();
+            return game.scene().all<PlayerControl>().size() == party.games().size() && !endPanelShows(game) &&
+                   match.isCampaign == campaign && (!campaign || match.chunkID == level - 1);
+        };
+        ASSERT_TRUE(party.runUntilAll(playing, levelChangeSeconds));
+        party.run(1.5f);
+    }
+
+    static bool endPanelShows(TestGame& game) {
+        return showsText(game, "Level cleared!") || showsText(game, "Defeated") ||
+               showsText(game, "Match over");
+    }
+
+    void kill(const std::function<bool(const HealthAI&)>& victim) {
+        for (const auto& fighter : host.scene().all<HealthAI>()) {
+            if (victim(*fighter)) fighter->CmdUpdateHealth(fighter->health);
+        }
+    }
+    static bool human(const HealthAI& fighter) {
+        return static_cast<bool>(fighter.object().get<PlayerControl>());
+    }
+
+    /// Waits for the end panels on every device, then presses a button of the host's.
+    void finish(const std::string& panel, const std::string& button) {
+        ASSERT_TRUE(party.runUntilAll([&](TestGame& game) {
+            return visible(game, (&game == &host ? "PlayerUI/" : "PlayerUI/Client") + panel);
+        }));
+        click(host, "PlayerUI/" + panel + "/Box/Body/" + button);
+        ASSERT_TRUE(party.runUntil([&] { return host.scene().name() == scenes::lobby; }));
+    }
+
+    void expectPartyInMenu(int members) {
+        ASSERT_TRUE(party.runUntil([&] { return networkOf(host).connectionCount() == members; }));
+        party.run(2);
+        for (TestGame& game : party.games()) {
+            EXPECT_EQ(game.scene().name(), scenes::lobby);
+            EXPECT_FALSE(visible(game, "Canvas/Loading"));
+            EXPECT_EQ(takeMessage(game), "");
+        }
+    }
+
+    void meetInTheMenu() {
+        const std::uint16_t port = freePort();
+        hostOn(host, std::to_string(port), "Sofa club");
+        openPartyPage(bea, "Join");
+        ASSERT_TRUE(party.runUntil([&] { return showsText(bea, "Sofa club"); }));
+        ASSERT_EQ(bea.scene().allNamed("Server(Clone)").size(), 1u) << "one entry for twenty answers";
+        click(bea, "Server(Clone)");
+        party.run(0.5f);
+        joinByAddress(cyd, "localhost", port);
+        expectPartyInMenu(3);
+        EXPECT_TRUE(showsText(bea, "Host is choosing!"));
+    }
+
+    void chat() {
+        for (TestGame& game : party.games()) {
+            openPartyPage(game, "Party");
+            party.step();
+        }
+        typeInto(cyd, "Canvas/Party/Box/Body/Chat/Entry", "привет!");
+        click(cyd, "Canvas/Party/Box/Body/Chat/Send");
+        party.run(2.5f);
+        for (TestGame& game : party.games()) {
+            EXPECT_TRUE(showsText(game, "Cyd: привет!"));
+            EXPECT_EQ(game.scene().allNamed("PartyMember(Clone)").size(), 3u);
+        }
+        click(host, "Canvas/JoinMinor/Back");
+    }
+
+    std::vector<std::string> names{"Cyd", "Bea", "Abe"};
+    Party party{2, TestGame::Content::tumblefire, [this](TestGame& game) {
+                    game.game().prefs().setString("name", names.back());
+                    names.pop_back();
+                }};
+    TestGame& host = party.host();
+    TestGame& bea = party.client(0);
+    TestGame& cyd = party.client(1);
+};
+
+TEST_F(PartyFlow, ThreeFriendsPlayAnEveningByTheRealButtons) {
+    ASSERT_NO_FATAL_FAILURE(meetInTheMenu());
+    const std::uint16_t port = networkOf(host).port;
+    ASSERT_NO_FATAL_FAILURE(chat());
+
+    pressLevel(host, 1);
+    ASSERT_NO_FATAL_FAILURE(expectMatch(true, 1));
+    kill(std::not_fn(human));
+    ASSERT_NO_FATAL_FAILURE(finish("Won", "Next"));
+    ASSERT_NO_FATAL_FAILURE(expectMatch(true, 2));
+    kill(human);
+    ASSERT_NO_FATAL_FAILURE(finish("Lost", "Retry"));
+    ASSERT_NO_FATAL_FAILURE(expectMatch(true, 2));
+    kill(human);
+    ASSERT_NO_FATAL_FAILURE(finish("Lost", "Home"));
+    ASSERT_NO_FATAL_FAILURE(expectPartyInMenu(3));
+    EXPECT_EQ(networkOf(host).port, port);
+    EXPECT_EQ(host.shared<SyncData>().serverName, "Sofa club");
+
+    click(host, "Canvas/Minor/SinglePlayer");
+    click(host, "Canvas/PlayMinor/FreeForAll");
+    click(host, "Canvas/FreeForAll/Box/Body/Levels/Fight");
+    ASSERT_NO_FATAL_FAILURE(expectMatch(false, 0));
+    kill([](const HealthAI& fighter) { return fighter.owner() != 1; });
+    const std::string winner = "Well DOne Bea You won";
+    EXPECT_TRUE(party.runUntilAll([&](TestGame& game) { return showsText(game, winner); }));
+    ASSERT_NO_FATAL_FAILURE(finish("MatchOver", "Next"));
+    ASSERT_NO_FATAL_FAILURE(expectMatch(false, 0));
+}
+
+TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels) {
+    host.game().prefs().setFloat("19level", 50);
+    host.scene().load(scenes::lobby);
+    party.step(2);
+    ASSERT_TRUE(party.connect());
+    pressLevel(host, 21);
+    ASSERT_NO_FATAL_FAILURE(expectMatch(true, 21));
+
+    bea.scene().find(objects::localPlayer)->get<Reconnect>()->CmdLevelUpdate();
+    kill(std::not_fn(human));
+    party.run(1);
+    EXPECT_FALSE(host.shared<SyncData>().reconnectServer);
+
+    ASSERT_NO_FATAL_FAILURE(finish("Won", "Next"));
+    expectPartyInMenu(3);
+}
+
+TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
+    ASSERT_TRUE(party.connect(true));
+    click(host, "Canvas/Minor/SinglePlayer");
+    click(host, "Canvas/PlayMinor/FreeForAll");
+    click(host, "Canvas/FreeForAll/Box/Body/Levels/Fight");
+    ASSERT_NO_FATAL_FAILURE(expectMatch(false, 0));
+
+    networkOf(cyd).stop();
+    kill([](const HealthAI& fighter) { return fighter.owner() == hostConnection; });
+    ASSERT_TRUE(
+        party.runUntil([&] { return visible(bea, "PlayerUI/ClientMatchOver") && endPanelShows(host); }));
+    click(host, "PlayerUI/MatchOver/Box/Body/Next");
+    ASSERT_TRUE(party.runUntil([&] { return visible(bea, "Canvas/Loading"); }));
+
+    party.relays().front().loss = 1;
+    party.run(levelChangeSeconds);
+    EXPECT_THAT(takeMessage(bea), HasSubstr("Nobody answered"));
+    EXPECT_FALSE(visible(bea, "Canvas/Loading"));
+    EXPECT_EQ(host.scene().name(), scenes::main) << "the host plays on without the missing";
+}
+
+} // namespace
+} // namespace tf
