@@ -15,6 +15,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr float levelChangeSeconds = 12;
+/// An end panel ignores the fire button's last presses.
+constexpr float panelGuardSeconds = 1;
 
 class PartyFlow : public testing::Test {
 protected:
@@ -47,6 +49,7 @@ protected:
         ASSERT_TRUE(party.runUntilAll([&](TestGame& game) {
             return visible(game, (&game == &host ? "PlayerUI/" : "PlayerUI/Client") + panel);
         }));
+        party.run(panelGuardSeconds);
         click(host, "PlayerUI/" + panel + "/Box/Body/" + button);
         ASSERT_TRUE(party.runUntil([&] { return host.scene().name() == scenes::lobby; }));
     }
@@ -157,6 +160,7 @@ TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
     kill([](const HealthAI& fighter) { return fighter.owner() == hostConnection; });
     ASSERT_TRUE(
         party.runUntil([&] { return visible(bea, "PlayerUI/ClientMatchOver") && endPanelShows(host); }));
+    party.run(panelGuardSeconds);
     click(host, "PlayerUI/MatchOver/Box/Body/Next");
     ASSERT_TRUE(party.runUntil([&] { return visible(bea, "Canvas/Loading"); }));
 

@@ -99,7 +99,7 @@ private:
             relay.delay = badLine ? addedDelayEachWay : 0.0f;
             relay.loss = badLine ? packetLoss : 0.0f;
         }
-        if (absent_) networkOf(*std::exchange(absent_, nullptr)).startClient();
+        if (absent_) rejoin(*std::exchange(absent_, nullptr));
         expect("the party did not gather",
                [](TestGame& game) { return game.scene().find(objects::localLobbyConnection).get(); });
 
@@ -118,6 +118,12 @@ private:
     void leave(TestGame& client) {
         networkOf(client).stop();
         absent_ = &client;
+        absentPort_ = networkOf(client).port;
+    }
+
+    void rejoin(TestGame& client) {
+        networkOf(client).port = absentPort_;
+        networkOf(client).startClient();
     }
 
     /// Random play seldom ends a match, so the host finishes off all but one fighter, or one side.
@@ -168,6 +174,7 @@ private:
     Party party_{clients};
     std::vector<RandomPlayer> players_;
     TestGame* absent_ = nullptr;
+    std::uint16_t absentPort_ = 0;
     Random random_{1};
 };
 

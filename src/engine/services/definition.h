@@ -28,6 +28,8 @@ struct Bounds {
     Number lowest;
     Number highest;
 };
+template <class Number>
+Bounds(Number, Number) -> Bounds<Number>;
 
 /// A place in a JSON definition file. Every failure is a DefinitionError.
 ///
