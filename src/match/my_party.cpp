@@ -8,6 +8,7 @@
 #include "fighter/setup_loading.h"
 #include "match/chat_interfacer.h"
 #include "match/player_management.h"
+#include "match/session.h"
 #include "shared/sync_data.h"
 
 namespace tf {
@@ -31,7 +32,7 @@ void MyParty::update(float) {
 }
 
 void MyParty::listPlayers() {
-    for (GameObject* line : parent->children()) line->destroy();
+    clearList(*parent);
     for (const auto& player : scene().all<ActualPlayerCheck>()) {
         const auto setup = player->object().get<SetupLoading>();
         if (setup && setup->nameTag)

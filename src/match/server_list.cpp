@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "frontend/panels.h"
 #include "match/join_server_list.h"
+#include "match/session.h"
 #include "shared/sync_data.h"
 
 #include <algorithm>
@@ -57,8 +58,11 @@ void UpdateServerList::findLinks() {
 
 void UpdateServerList::Refresh() {
     if (!showing(joinPanel) || shared<SyncData>().servers.empty()) return;
-    for (GameObject* entry : UIParent->children()) entry->destroy();
-    for (const ServerUIObject& server : shared<SyncData>().servers) {
+    // Replacing a button would swallow a press that has begun on it.
+    if (std::ranges::is_permutation(listed_, shared<SyncData>().servers)) return;
+    listed_ = shared<SyncData>().servers;
+    clearList(*UIParent);
+    for (const ServerUIObject& server : listed_) {
         log::info("New server listing!");
         GameObject& entry = scene().instantiate(listObject, *UIParent);
         entry.child(0).get<Text>()->text = server.name;

@@ -2,6 +2,7 @@
 
 #include "engine/net/discovery.h"
 #include "engine/scene/template.h"
+#include "shared/server_ui_object.h"
 
 namespace tf {
 
@@ -42,6 +43,8 @@ public:
 private:
     void update(float dt) override;
     void findLinks();
+
+    std::vector<ServerUIObject> listed_;
 };
 
 } // namespace tf

@@ -59,6 +59,13 @@ void returnToHomeScreen(Scene& scene, const std::string& pagePath) {
     openPanel(*scene.find("Canvas/Minor"));
 }
 
+void clearList(GameObject& list) {
+    for (GameObject* entry : list.children()) {
+        entry->setActive(false);
+        entry->destroy();
+    }
+}
+
 void showNotice(Scene& scene, const std::string& text) {
     showMessage(scene, "Message!", text);
 }

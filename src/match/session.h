@@ -7,6 +7,7 @@
 namespace tf {
 
 class Game;
+class GameObject;
 class Scene;
 
 // The steps that the menu's host, join and level buttons have in common.
@@ -23,6 +24,9 @@ std::string sessionButtonText(Game& game, const std::string& offline);
 
 /// Closes one of the multiplayer pages and its tab bar, and opens the home screen.
 void returnToHomeScreen(Scene& scene, const std::string& pagePath);
+
+/// Removes the entries of a list, and keeps them out of this frame's picture too.
+void clearList(GameObject& list);
 
 /// Shows the text under the title "Message!".
 void showNotice(Scene& scene, const std::string& text);

@@ -12,6 +12,7 @@ struct ServerUIObject {
 
     /// Orders by port; any server comes after none.
     int CompareTo(const ServerUIObject* other) const { return other ? port - other->port : 1; }
+    bool operator==(const ServerUIObject&) const = default;
 };
 
 } // namespace tf

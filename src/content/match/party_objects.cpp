@@ -8,6 +8,7 @@
 #include "frontend/move_text_with_click.h"
 #include "match/loading_cover.h"
 #include "match/network_errors.h"
+#include "match/party_status.h"
 #include "match/play_menu.h"
 #include "match/reconnect_from_lobby.h"
 #include "match/server_list.h"
@@ -23,6 +24,8 @@ constexpr Vec2 logoSize{806, 240};
 constexpr Vec2 logoOffset{0, 110};
 constexpr Vec2 captionSize{1200, 80};
 constexpr Vec2 captionOffset{0, -110};
+constexpr Vec2 statusSize{560, theme::controlHeight};
+constexpr Vec2 statusIconSize{56, 56};
 
 GameObject& addLoadingCover(GameObject& canvas) {
     GameObject& cover = addTouchArea(canvas, "Loading", whole);
@@ -32,6 +35,20 @@ GameObject& addLoadingCover(GameObject& canvas) {
     addLabel(cover, "Caption", at(anchor::centre, captionOffset, captionSize), "Get ready…", theme::title);
     cover.setActive(false);
     return cover;
+}
+
+/// Beside the button that leads to the party's pages.
+void addPartyStatus(GameObject& home) {
+    Place place = at(anchor::right, {theme::gap, 0}, statusSize);
+    place.pivot = anchor::left;
+    GameObject& holder = addWidget(*home.find("Multiplayer"), "Status", place);
+    Image& badge = addSurface(holder, "Badge", whole, theme::well);
+    addIcon(badge.object(), at(anchor::left, {theme::gap, 0}, statusIconSize), "host");
+
+    auto& status = holder.add<PartyStatus>();
+    status.badge = badge.object();
+    const Place rest = whole.inset(statusIconSize.x + 2 * theme::gap, 0, theme::gap, 0);
+    status.text = addLabel(badge.object(), "Text", rest, "", theme::body.left());
 }
 
 void lockForGuests(GameObject& playButton) {
@@ -64,6 +81,7 @@ void addPartyFlow(GameObject& canvas) {
     GameObject& playButton = *canvas.find("Minor/SinglePlayer");
     lockForGuests(playButton);
     playButton.add<OpenCampaign>();
+    addPartyStatus(*canvas.find("Minor"));
 
     canvas.add<DisplayLoadingOnReconnect>().loadingObject = addLoadingCover(canvas);
     canvas.add<JoinedBadGame>().message =
