@@ -1,3 +1,4 @@
+#include "content/menu/arena_card.h"
 #include "content/menu/pages.h"
 #include "content/ui/controls.h"
 #include "engine/game.h"
@@ -9,19 +10,20 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 cardSize{200, 226};
-constexpr float cardGap = 18;
+constexpr Vec2 cardSize{204, 230};
+constexpr float cardGap = 14;
 constexpr Vec2 badgeSize{56, 56};
-constexpr Vec2 badgeOffset{0, -62};
+constexpr Vec2 badgeOffset{-4, -4};
 
 struct CardLook {
     Color color;
     std::string_view badge;
+    Color badgeColor = theme::white;
 };
 
 CardLook lookFor(StartCampaignLevel::Progress progress) {
     switch (progress) {
-    case StartCampaignLevel::Progress::won: return {theme::blue, "ui/icons/star"};
+    case StartCampaignLevel::Progress::won: return {theme::blue, "ui/icons/star", theme::gold};
     case StartCampaignLevel::Progress::open: return {theme::orange, "ui/icons/play"};
     case StartCampaignLevel::Progress::locked: break;
     }
@@ -35,17 +37,18 @@ void addLine(GameObject& card, std::string name, float top, float height, std::s
 }
 
 /// The level's components find the grade and the number by their places among the children.
-Image& dressCard(GameObject& card, const Level& level) {
-    addLine(card, "Grade", 172, 32, "", theme::body.sized(25).tinted(theme::ink));
-    addLine(card, "Arena", 122, 48, level.name, theme::label.sized(26).wrapped());
-    addLine(card, "Number", 12, 48, "", theme::label.sized(40));
-    return addIcon(card, at(anchor::top, badgeOffset, badgeSize), "lock");
+Image& dressCard(GameObject& card, const Level& level, int index) {
+    addLine(card, "Grade", 191, 28, "", theme::body.sized(23));
+    addLine(card, "Arena", 161, 30, level.name, theme::label.sized(24));
+    addLine(card, "Number", 121, 42, "", theme::label.sized(36));
+    addArenaPicture(card, index, cardSize.x);
+    return addIcon(card, at(anchor::topRight, badgeOffset, badgeSize), "lock");
 }
 
 void addLevelButton(GameObject& grid, const Level& level, int index) {
     Image& surface = addSurface(grid, "Level" + std::to_string(index + 1), whole, theme::card);
     GameObject& card = surface.object();
-    Image& badge = dressCard(card, level);
+    Image& badge = dressCard(card, level, index);
 
     auto& start = card.add<StartCampaignLevel>();
     start.chunkID = index;
@@ -55,6 +58,7 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
     start.botHealth = level.botHealth;
     start.progressKnown.connect(start, [&surface, &badge](StartCampaignLevel::Progress progress) {
         surface.color = lookFor(progress).color;
+        badge.color = lookFor(progress).badgeColor;
         badge.sprite = Sprite(std::string(lookFor(progress).badge));
     });
     makePressable(card, badge.object().get<RectTransform>()).onClick.connect(start, &LevelStart::StartLevel);

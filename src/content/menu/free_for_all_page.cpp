@@ -1,3 +1,4 @@
+#include "content/menu/arena_card.h"
 #include "content/menu/pages.h"
 #include "content/ui/controls.h"
 #include "engine/game.h"
@@ -11,16 +12,31 @@ namespace {
 
 constexpr float mapsShare = 0.66f;
 constexpr float headingHeight = 56;
-constexpr int mapColumns = 2;
+constexpr int mapColumns = 4;
+constexpr Vec2 mapCardSize{234, 224};
+constexpr float mapNameSize = 26;
+constexpr float mapNameHeight = 80;
+constexpr float cardPadding = 12;
+constexpr Vec2 tickSize{50, 50};
+constexpr float modeHeight = 142;
+constexpr float modeNameHeight = 84;
+constexpr float modeNoteSize = 26;
 constexpr float startHeight = 130;
 constexpr float startTextSize = 60;
 
-constexpr std::array modeNames{"Classic", "Scavenger", "Supply Drop"};
+struct Mode {
+    const char* name;
+    const char* summary;
+};
+
+constexpr std::array modeList{Mode{"Classic", "Grab a gun and outlast the rest."},
+                              Mode{"Scavenger", "Loot the fallen as the world crumbles."},
+                              Mode{"Supply Drop", "New weapons every 30 seconds."}};
 
 /// What the shop sells is locked until it is bought.
-void addChoice(GameObject& parent, const Place& place, const std::string& label, ShopItemType kind, int id) {
-    const bool sold = parent.game().shared().get<ShopCatalogue>().find(kind, id) != nullptr;
-    Toggle& toggle = addToggle(parent, label, place, label, !sold);
+void makeChoice(Toggle& toggle, ShopItemType kind, int id) {
+    const bool sold = toggle.game().shared().get<ShopCatalogue>().find(kind, id) != nullptr;
+    toggle.setOn(!sold);
     auto& choice = toggle.object().add<SetMapsAndGamemodes>();
     choice.isMap = kind == ShopItemType::Maps;
     choice.isGamemode = kind == ShopItemType::Gamemode;
@@ -30,14 +46,36 @@ void addChoice(GameObject& parent, const Place& place, const std::string& label,
     toggle.onValueChanged.connect(choice, &SetMapsAndGamemodes::ToggleSetting);
 }
 
+Toggle& addMapCard(GameObject& parent, const Place& place, const std::string& name, int id) {
+    GameObject& card = addSurface(parent, name, place, theme::card, theme::violet).object();
+    addArenaPicture(card, id, mapCardSize.x);
+    const Place strip = fromBottom(cardPadding / 2, mapNameHeight).inset(cardPadding, 0, cardPadding, 0);
+    GameObject& footer = addWidget(card, "Footer", strip);
+    addLabel(footer, "Label", whole.inset(tickSize.x + cardPadding, 0, 0, 0), name,
+             theme::label.sized(mapNameSize).left().wrapped());
+    return makeToggle(card, addWidget(footer, "Box", at(anchor::left, {}, tickSize)));
+}
+
+Toggle& addModeCard(GameObject& parent, const Place& place, const Mode& mode) {
+    GameObject& card = addSurface(parent, mode.name, place, theme::card, theme::violet).object();
+    GameObject& face =
+        addWidget(card, "Face", whole.inset(theme::gap, cardPadding / 2, theme::gap, cardPadding));
+    GameObject& header = addWidget(face, "Header", fromTop(0, modeNameHeight));
+    addLabel(header, "Label", whole.inset(tickSize.x + cardPadding, 0, 0, 0), mode.name, theme::label.left());
+    addLabel(face, "Summary", whole.inset(0, modeNameHeight - cardPadding, 0, 0), mode.summary,
+             theme::body.sized(modeNoteSize).left());
+    return makeToggle(card, addWidget(header, "Box", at(anchor::left, {}, tickSize)));
+}
+
 void addMaps(GameObject& column) {
     const std::vector<Level>& levels = column.game().shared().get<ArenaCatalogue>().levels;
     Rows rows;
     addLabel(column, "Heading", rows.next(headingHeight), "Maps", theme::heading.left());
     Place row;
     for (int id = 0; id < ArenaCatalogue::mapCount; ++id) {
-        if (id % mapColumns == 0) row = rows.next();
-        addChoice(column, row.column(id % mapColumns, mapColumns), levels[id].name, ShopItemType::Maps, id);
+        if (id % mapColumns == 0) row = rows.next(mapCardSize.y);
+        const Place cell = row.column(id % mapColumns, mapColumns);
+        makeChoice(addMapCard(column, cell, levels[id].name, id), ShopItemType::Maps, id);
     }
     addLabel(column, "Hint", fromBottom(0, startHeight),
              "Last one standing wins. Each match draws one ticked map and mode; the shop has more. "
@@ -48,8 +86,8 @@ void addMaps(GameObject& column) {
 void addModes(GameObject& column) {
     Rows rows;
     addLabel(column, "Heading", rows.next(headingHeight), "Modes", theme::heading.left());
-    for (int id = 0; id < std::ssize(modeNames); ++id) {
-        addChoice(column, rows.next(), modeNames[id], ShopItemType::Gamemode, id);
+    for (int id = 0; id < std::ssize(modeList); ++id) {
+        makeChoice(addModeCard(column, rows.next(modeHeight), modeList[id]), ShopItemType::Gamemode, id);
     }
 }
 

@@ -120,16 +120,23 @@ InputField& addField(GameObject& parent, std::string name, const Place& place, c
     return field;
 }
 
+Toggle& makeToggle(GameObject& object, GameObject& box) {
+    constexpr float tickInset = 4;
+    makeSurface(box, theme::card, theme::hollow);
+    addClick(object, box.get<RectTransform>());
+
+    auto& toggle = object.add<Toggle>();
+    toggle.checkmark = addSurface(box, "Ticked", whole, theme::card, theme::green).object();
+    addIcon(*toggle.checkmark, whole.inset(tickInset), "check");
+    toggle.padlock = addIcon(box, whole.inset(tickInset), "lock").object();
+    return toggle;
+}
+
 Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on) {
     GameObject& root = addTouchArea(parent, std::move(name), place);
-    GameObject& box = addSurface(root, "Box", squareAt(anchor::left, tickBoxSize), theme::field).object();
+    Toggle& toggle = makeToggle(root, addWidget(root, "Box", squareAt(anchor::left, tickBoxSize)));
     addLabel(root, "Label", whole.inset(tickBoxSize + theme::gap, 0, 0, 0), std::move(label),
              theme::body.left());
-    addClick(root, box.get<RectTransform>());
-
-    auto& toggle = root.add<Toggle>();
-    toggle.checkmark = addIcon(box, whole, "check").object();
-    toggle.padlock = addIcon(box, whole, "lock").object();
     toggle.setOn(on);
     return toggle;
 }

@@ -46,6 +46,8 @@ struct FieldLook {
 
 InputField& addField(GameObject& parent, std::string name, const Place& place, const FieldLook& look);
 
+/// Makes an object that has an Image a toggle. `box`, a bare widget somewhere below it, becomes its tick box.
+Toggle& makeToggle(GameObject& object, GameObject& box);
 /// A tick box with its label, all of it pressable. It shows a padlock while it is not interactable.
 Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on);
 

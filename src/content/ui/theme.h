@@ -39,6 +39,7 @@ inline constexpr Color cream{1, 0.965f, 0.875f, 1};
 inline constexpr Color ink{0.11f, 0.10f, 0.13f, 1};
 inline constexpr Color muted{0.72f, 0.69f, 0.86f, 1};
 inline constexpr Color gold{1, 0.82f, 0.24f, 1};
+inline constexpr Color hollow{0.15f, 0.13f, 0.26f, 1};
 /// Behind a dialog.
 inline constexpr Color shade{0.06f, 0.05f, 0.12f, 0.55f};
 

@@ -11,7 +11,7 @@ class Selectable : public Component, public PointerReceiver {
 public:
     /// While false, no receiver on its object hears a press.
     bool interactable = true;
-    Color disabledShade{0.55f, 0.55f, 0.6f, 1};
+    Color disabledShade{0.64f, 0.62f, 0.72f, 1};
 
     /// Multiplies the colours of the graphics at and below its object.
     Color shade() const;
