@@ -154,8 +154,8 @@ void PlayerMovementAI::leap(float share, float recovery, float dt) {
     body->addForce(axis::up * jumpPushes * (share * jumpForce - meanJumpDecay) * dt);
     spaceDepressed = jumpable = false;
     after(recovery, [this] { jumpable = true; });
-    for (const auto& foot : {lFoot, rFoot})
-        scene().instantiate(jumpParticle, foot->position()).setParent(foot->object());
+    for (const auto& foot : {footL, footR})
+        scene().instantiate(jumpParticle, foot->position()).setParent(foot);
 }
 
 void PlayerMovementAI::spreadFeet(float force) {

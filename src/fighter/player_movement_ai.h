@@ -27,6 +27,9 @@ public:
     Ref<RigidBody> lFoot;
     Ref<RigidBody> rFoot;
     Ref<RigidBody> rLeg;
+    /// Where a jump raises dust.
+    Ref<GameObject> footL;
+    Ref<GameObject> footR;
     /// Weighed down in the air, so that the fighter lands on them.
     std::vector<Ref<RigidBody>> downForceLimbs;
     Ref<GroundForceAI> groundforce;

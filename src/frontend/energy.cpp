@@ -5,8 +5,9 @@
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
 
-#include <algorithm>
 #include <fmt/chrono.h>
+
+#include <algorithm>
 
 namespace tf {
 namespace {
@@ -48,12 +49,15 @@ Routine Energy::restore() {
 
 void Energy::update(float) {
     if (!energyOn) return;
-    const auto missing = std::clamp<std::time_t>((energyFullAt - game().calendar()) / secondsPerUnit, 0, full);
+    const auto missing =
+        std::clamp<std::time_t>((energyFullAt - game().calendar()) / secondsPerUnit, 0, full);
     const int count = full - static_cast<int>(missing);
     if (std::exchange(energy, count) != count) prefs().setInt(energyKey, count);
 }
 
-void Energy::DepleteEnergy() { prefs().save(); }
+void Energy::DepleteEnergy() {
+    prefs().save();
+}
 
 void Energy::WatchAd() {
     if (!energyOn) return;

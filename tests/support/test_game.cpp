@@ -48,6 +48,15 @@ bool TestGame::runUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+void TestGame::movePointer(Vec2 position) {
+    mouse_ = position;
+    game_.input().feed(PointerEvent{.position = position});
+}
+
+void TestGame::setButton(MouseButton button, bool down) {
+    if (game_.input().held(button) != down) game_.input().feedButton(button, down, mouse_);
+}
+
 void TestGame::tap(Key key) {
     hold(key);
     release(key);

@@ -35,7 +35,9 @@ public:
     void release(Key key) { game_.input().feed(KeyEvent{key, false}); }
     /// Down and up again within the next frame.
     void tap(Key key);
-    void movePointer(Vec2 position) { game_.input().feed(PointerEvent{.position = position}); }
+    void movePointer(Vec2 position);
+    /// Where the pointer was last moved to. Nothing happens if the button is in that state already.
+    void setButton(MouseButton button, bool down);
 
     /// Draws the game as it is now, at the size of its display, without a screen.
     OffscreenRenderer& renderer();
@@ -44,6 +46,7 @@ public:
 
 private:
     Game game_;
+    Vec2 mouse_{};
     std::unique_ptr<OffscreenRenderer> renderer_;
 };
 

@@ -2,6 +2,7 @@
 #include "bench/scenarios.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
+#include "fighter/ai_setup.h"
 #include "fighter/player_control.h"
 #include "shared/names.h"
 #include "support/test_match.h"
@@ -17,6 +18,9 @@ public:
     float tilt = 0.0f;
     float height = 0.0f;
     float jointGap = 0.0f;
+
+    /// Alone, the fighter would win at once, and the end panel would take the pointer.
+    Trial() { body().get<AISetup>()->setEnabled(false); }
 
     TestGame& game() { return match_.host(); }
     GameObject& body() { return localFighter(game()); }
@@ -52,13 +56,19 @@ void measureWalking(Trial& trial) {
     constexpr float idealSpeed = 49.0f;
     float worstSpeed = idealSpeed;
     float worstTilt = 0.0f;
+    float strideSum = 0.0f;
+    float lastAhead = 0.0f;
     for (const auto& [key, start] : {std::pair{Key::D, -150.0f}, {Key::A, 150.0f}}) {
         trial.settleAt(start);
         trial.game().hold(key);
         trial.watch(1.0f);
         trial.tilt = 0.0f;
         const float from = trial.body().position().x;
-        trial.watch(stretch);
+        trial.watch(stretch, [&] {
+            const auto footX = [&](std::string_view path) { return trial.body().find(path)->position().x; };
+            const float ahead = footX("ULRLR/LLRLR/LimbEnd") - footX("ULLLR/LLLLR/LimbEnd");
+            strideSum += std::abs(ahead - std::exchange(lastAhead, ahead));
+        });
         trial.game().release(key);
         const float speed = std::abs(trial.body().position().x - from) / stretch;
         if (std::abs(speed - idealSpeed) > std::abs(worstSpeed - idealSpeed)) worstSpeed = speed;
@@ -66,6 +76,7 @@ void measureWalking(Trial& trial) {
     }
     report("walk_speed", worstSpeed);
     report("walk_tilt_deg", worstTilt);
+    report("feet_passing_speed", strideSum / (2.0f * stretch));
 }
 
 void measureJumping(Trial& trial) {
@@ -86,8 +97,9 @@ void swing(Trial& trial) {
     ceiling.setLayer(layers::ground);
     ceiling.add<Collider>(BoxShape{{200.0f, 10.0f, 40.0f}});
     trial.watch(0.2f, [&] { pointAt(trial.game(), {25.0f, 30.0f, 0.0f}); });
-    trial.watch(2.0f, [&] { trial.control().rClick = true; });
-    trial.control().rClick = false;
+    trial.game().setButton(MouseButton::right, true);
+    trial.watch(2.0f);
+    trial.game().setButton(MouseButton::right, false);
     trial.watch(3.0f);
     report("swing_height", trial.height);
 }

@@ -1,6 +1,5 @@
 #include "bench/random_player.h"
 
-#include "fighter/player_control.h"
 #include "shared/names.h"
 #include "support/test_match.h"
 
@@ -21,9 +20,8 @@ void RandomPlayer::play() {
     if (fights_ && random_.oneIn(3)) game_.tap(Key::F);
     pointAt(game_, body->position() + flat(directionAt(random_.range(0.0f, 360.0f))) * aimDistance);
 
-    PlayerControl& control = *body->get<PlayerControl>();
-    control.rClick = random_.oneIn(8);
-    control.lClick = fights_ && random_.oneIn(2);
+    game_.setButton(MouseButton::right, random_.oneIn(8));
+    game_.setButton(MouseButton::left, fights_ && random_.oneIn(2));
 }
 
 } // namespace tf::bench

@@ -59,10 +59,14 @@ void addBalance(const FighterRig& rig) {
 void addLocomotion(const FighterRig& rig) {
     auto& movement = rig.skeleton->add<PlayerMovementAI>();
     movement.body = movement.Ragdoll = rig.root->get<RigidBody>();
-    movement.lFoot = rig.leftLeg.end->get<RigidBody>();
-    movement.rFoot = rig.rightLeg.end->get<RigidBody>();
+    // Pushed by the soles, the legs swing up in front, lose the ground's friction, and the fighter skates
+    // away at twice its speed. Pushed by the thighs, it leans into its stride.
+    movement.lFoot = rig.leftLeg.upper->get<RigidBody>();
+    movement.rFoot = rig.rightLeg.upper->get<RigidBody>();
+    movement.footL = rig.leftLeg.end;
+    movement.footR = rig.rightLeg.end;
     movement.rLeg = rig.rightLeg.upper->get<RigidBody>();
-    movement.downForceLimbs = {movement.lFoot, movement.rFoot};
+    movement.downForceLimbs = {movement.footL->get<RigidBody>(), movement.footR->get<RigidBody>()};
     movement.groundforce = rig.root->get<GroundForceAI>();
     movement.anim = rig.skeleton->get<Animator>();
     movement.jumpParticle = jumpDustTemplate();

@@ -5,56 +5,95 @@
 #include "engine/physics/hinge_joint.h"
 #include "shared/names.h"
 
-#include <cstdlib>
+#include <array>
+
 // The forces that move a fighter are fixed, and these masses, drags and frictions are fitted to them.
 // Small changes have large effects: run `scripts/bench fighter` after every one.
 namespace tf {
 namespace {
-float T(const char* n, float d) {
-    const char* v = std::getenv(n);
-    return v ? std::atof(v) : d;
-}
 
 struct PartPlan {
     Vec3 joint; ///< In the frame of the part that it hangs from.
     Shape shape;
     Vec3 centre;
     float mass;
-    float inertia;
+    float inertia = 6.0f;
     JointSpring spring;
     std::optional<Span> limits;
     float friction = 0.3f;
 };
 
-const float drag = T("DRAG", 0.8f);
-const float angularDrag = T("ADRAG", 10.0f);
-const JointSpring legSpring{T("LK", 400.0f), T("LC", 20.0f)};
-const JointSpring spineSpring{T("SK", 900.0f), T("SC", 50.0f)};
-const JointSpring armSpring{T("AK", 400.0f), T("AC", 12.0f)};
-const JointSpring gunSpring{T("GK", 600.0f), T("GC", 10.0f)};
-constexpr JointSpring rigid{2000.0f, 20.0f};
+constexpr float drag = 1.18f;
+constexpr float angularDrag = 14.0f;
+constexpr JointSpring legSpring{2800.0f, 40.0f};
+constexpr JointSpring spineSpring{5000.0f, 200.0f};
+constexpr JointSpring armSpring{400.0f, 12.0f};
+constexpr JointSpring gunSpring{600.0f, 10.0f};
+/// For the hinges of hands, feet and jetpack, which only hold their part in place.
 constexpr Span stiff{-1.0f, 1.0f};
+
+/// The torso turns as if it were far larger, which smooths the jolts of a stride.
+PartPlan torsoPlan() {
+    return {.shape = CapsuleShape{1.05f, 0.7f}, .mass = 1.58f, .inertia = 25.0f};
+}
+
+PartPlan headPlan() {
+    return {.joint = axis::up * 1.4f,
+            .shape = SphereShape{1.45f},
+            .centre = axis::up * 1.3f,
+            .mass = 0.62f,
+            .inertia = 4.7f,
+            .spring = spineSpring,
+            .limits = Span{-25.0f, 25.0f}};
+}
+
+PartPlan hipsPlan() {
+    return {.joint = axis::down * 1.1f,
+            .shape = SphereShape{0.85f},
+            .centre = axis::down * 0.4f,
+            .mass = 0.57f,
+            .inertia = 4.0f,
+            .spring = spineSpring,
+            .limits = Span{-30.0f, 30.0f}};
+}
+
+PartPlan jetpackPlan() {
+    return {.shape = SphereShape{0.9f}, .mass = 0.15f, .limits = stiff};
+}
 
 /// A rod that hangs from its joint.
 PartPlan segment(Vec3 joint, float length, float mass, JointSpring spring, std::optional<Span> limits = {}) {
-    constexpr float radius = 0.42f;
-    return {joint, CapsuleShape{radius, length}, axis::down * length * 0.5f, mass, T("LI", 3.0f), spring,
-            limits};
+    return {.joint = joint,
+            .shape = CapsuleShape{0.42f, length},
+            .centre = axis::down * length * 0.5f,
+            .mass = mass,
+            .inertia = 3.0f,
+            .spring = spring,
+            .limits = limits,
+            .friction = 0.6f};
 }
 
 /// `side` is 1 for the right and -1 for the left.
 std::array<PartPlan, 3> armPlan(float side) {
-    return {segment({0.9f * side, 0.9f, 0.0f}, 1.6f, 0.16f, armSpring),
-            segment({0.0f, -1.6f, 0.0f}, 1.5f, 0.16f, armSpring, Span{-140.0f, 140.0f}),
-            PartPlan{{0.0f, -1.5f, 0.0f}, SphereShape{0.55f}, {}, 0.08f, 6.0f, rigid, stiff}};
+    constexpr float upper = 1.6f;
+    constexpr float lower = 1.5f;
+    constexpr float mass = 0.16f;
+    return {segment({0.9f * side, 0.9f, 0.0f}, upper, mass, armSpring),
+            segment(axis::down * upper, lower, mass, armSpring, Span{-140.0f, 140.0f}),
+            {.joint = axis::down * lower, .shape = SphereShape{0.55f}, .mass = 0.08f, .limits = stiff}};
 }
 
 std::array<PartPlan, 3> legPlan(float side) {
-    return {
-        segment({0.5f * side, -0.8f, 0.0f}, 2.2f, 0.28f, legSpring, Span{-95.0f, 95.0f}),
-        segment({0.0f, -2.2f, 0.0f}, 2.0f, 0.28f, legSpring, Span{-120.0f, 120.0f}),
-        PartPlan{
-            {0.0f, -2.0f, 0.0f}, SphereShape{0.5f}, {}, T("FM", 0.12f), 6.0f, rigid, stiff, T("FF", 4.0f)}};
+    constexpr float upper = 2.2f;
+    constexpr float lower = 2.0f;
+    constexpr float mass = 0.28f;
+    return {segment({0.5f * side, -0.8f, 0.0f}, upper, mass, legSpring, Span{-95.0f, 95.0f}),
+            segment(axis::down * upper, lower, mass, legSpring, Span{-120.0f, 120.0f}),
+            {.joint = axis::down * lower,
+             .shape = SphereShape{0.5f},
+             .mass = 0.13f,
+             .limits = stiff,
+             .friction = 5.5f}};
 }
 
 void makeBody(GameObject& part, float mass, float inertia, Vec3 centre) {
@@ -98,25 +137,11 @@ FighterRig::Limb buildLimb(GameObject& from, GameObject& skeleton, const std::st
 void buildTrunk(FighterRig& rig) {
     GameObject& torso = *rig.root;
     torso.setTag(tags::bodyRoot);
-    makeSolid(torso, {.shape = CapsuleShape{1.05f, 0.7f}, .mass = T("TM", 1.6f), .inertia = 5.4f});
+    makeSolid(torso, torsoPlan());
     torso.get<RigidBody>()->sweptRadius = 0.9f;
-    rig.head = hang(torso, "HeadR",
-                    {{0.0f, 1.4f, 0.0f},
-                     SphereShape{1.45f},
-                     {0.0f, 1.1f, 0.0f},
-                     0.62f,
-                     4.7f,
-                     spineSpring,
-                     Span{-25.0f, 25.0f}});
-    rig.lowerBody = hang(torso, objects::lowerBody,
-                         {{0.0f, -1.1f, 0.0f},
-                          SphereShape{0.85f},
-                          {0.0f, -0.4f, 0.0f},
-                          0.57f,
-                          4.0f,
-                          spineSpring,
-                          Span{-30.0f, 30.0f}});
-    rig.jetpack = hang(torso, "JetpackR", {{}, SphereShape{0.9f}, {}, 0.15f, 6.0f, rigid, stiff});
+    rig.head = hang(torso, "HeadR", headPlan());
+    rig.lowerBody = hang(torso, objects::lowerBody, hipsPlan());
+    rig.jetpack = hang(torso, "JetpackR", jetpackPlan());
 }
 
 void buildGun(FighterRig& rig) {

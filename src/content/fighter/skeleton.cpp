@@ -6,18 +6,13 @@
 #include "fighter/player_movement_ai.h"
 
 #include <cmath>
-#include <cstdlib>
 namespace tf {
 namespace {
-float T(const char* n, float d) {
-    const char* v = std::getenv(n);
-    return v ? std::atof(v) : d;
-}
 
-const float strideTime = T("ST", 0.4f);
-const float thighSwing = T("SW", 45.0f);
-const float thighLead = T("TL", 15.0f);
-const float kneeBend = T("KB", 70.0f);
+constexpr float strideTime = 0.42f;
+constexpr float thighSwing = 54.0f;
+constexpr float thighLead = 11.0f;
+constexpr float kneeBend = 65.0f;
 constexpr float breathTime = 2.4f;
 constexpr float stanceSpread = 9.0f;
 
