@@ -13,7 +13,7 @@
 namespace tf {
 
 void GhostMovement::authorityGained() {
-    object().setTag("ghostLocal");
+    object().setTag(tags::ownGhost);
     takeOverCamera();
     if (const Ref<GameObject> stick = scene().find(objects::actionStick)) joystick = stick->get<Joystick>();
     for (const Ref<ChunkLoad>& loader : scene().all<ChunkLoad>()) loader->local = object();

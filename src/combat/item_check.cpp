@@ -9,28 +9,30 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tf {
 
 void ItemCheck::update(float) {
     if (!std::exchange(e, false) || !isServer() || health->dead()) return;
     refrenceKeeper->followSlotKeys();
-    checkDistances();
-    if (minDistance < pickupDistance)
+    closestItem = weaponInReach();
+    if (closestItem)
         PickupItem();
     else if (refrenceKeeper->full())
         ThrowItem();
 }
 
-void ItemCheck::checkDistances() {
-    minDistance = std::numeric_limits<float>::infinity();
-    scene().forEachRunning<WeaponIndexHolder>([this](WeaponIndexHolder& weapon) {
+Ref<WeaponIndexHolder> ItemCheck::weaponInReach() const {
+    if (health->dead()) return {};
+    Ref<WeaponIndexHolder> closest;
+    float minDistance = pickupDistance;
+    scene().forEachRunning<WeaponIndexHolder>([&](WeaponIndexHolder& weapon) {
         const float distance = glm::distance(weapon.object().position(), object().position());
         if (distance >= minDistance || !weapon.available()) return;
         minDistance = distance;
-        closestItem = weapon;
+        closest = weapon;
     });
+    return closest;
 }
 
 void ItemCheck::PickupItem() {

@@ -24,13 +24,14 @@ public:
     bool e = false;
     SyncVar<Ref<GameObject>> NetworkedItem{this};
 
+    /// What the pick-up key would take now, if anything.
+    Ref<WeaponIndexHolder> weaponInReach() const;
     /// On the server: the healing item in the active slot is used up.
     void DestroyHealth();
 
 private:
     void update(float dt) override;
 
-    void checkDistances();
     void PickupItem();
     void ThrowItem();
     void tossHeldWeapon();
@@ -41,7 +42,6 @@ private:
     Rpc<int> RpcEmptySlot{this, "RpcEmptySlot", &ItemCheck::emptySlot};
 
     Ref<WeaponIndexHolder> closestItem;
-    float minDistance = 0.0f;
 };
 
 } // namespace tf

@@ -14,7 +14,6 @@ namespace {
 
 /// A tap on a touch pad is over within one frame, yet has to fire.
 constexpr float shortestClick = 0.06f;
-constexpr std::string_view ownGhostTag = "ghostLocal";
 
 } // namespace
 
@@ -50,7 +49,7 @@ void MouseStick::followRightButton() {
 
 /// The same stick steers the ghost of a player who is out.
 Vec2 MouseStick::towardsPointer() const {
-    Ref<GameObject> steered = scene().findTagged(ownGhostTag);
+    Ref<GameObject> steered = scene().findTagged(tags::ownGhost);
     if (!steered) steered = scene().find(objects::localPlayer);
     const Ref<Camera> camera = Camera::main(scene());
     if (!steered || !camera) return {0, 0};

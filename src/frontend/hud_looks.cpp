@@ -2,18 +2,22 @@
 
 #include "combat/health_ai.h"
 #include "engine/audio/audio_source.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "match/level_start.h"
 #include "shared/names.h"
+#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
 namespace tf {
 namespace {
 
 constexpr float readingTime = 11;
+constexpr float goalTime = 4;
 constexpr float fadeTime = 0.5f;
-constexpr float buttonDelay = 0.6f;
+constexpr float buttonDelay = EndPanel::delay + 0.4f;
 /// For each point of the effects volume.
 constexpr float fanfareVolume = 0.006f;
 
@@ -33,6 +37,7 @@ bool localFighterDead(const Scene& scene) {
 void StartNote::update(float dt) {
     if (!cue->activeSelf()) age_ += dt;
     goal->text = goalOf(shared<SyncData>());
+    goal->color.a = std::clamp((goalTime - age_) / fadeTime, 0.0f, 1.0f);
     group->alpha = std::clamp(std::min(age_, readingTime - age_) / fadeTime, 0.0f, 1.0f);
     if (age_ > readingTime) object().setActive(false);
 }
@@ -43,6 +48,11 @@ void EndPanel::switchedOn() {
     const auto group = object().get<CanvasGroup>();
     group->interactable = false;
     after(buttonDelay, [group] { group->interactable = true; });
+}
+
+void BestGrade::switchedOn() {
+    const float record = prefs().getFloat(prefKeys::levelRecord(shared<SyncData>().chunkID));
+    text->text = "Your best grade: " + StartCampaignLevel::gradeFor(record);
 }
 
 void Spin::lateUpdate(float dt) {

@@ -26,9 +26,21 @@ private:
 /// Greets the end of a match with a sound. Its buttons wait a moment, since the player is still firing.
 class EndPanel final : public Component {
 public:
+    /// From its activation until it comes into view.
+    static constexpr float delay = 0.5f;
+
     AudioClip sound;
     /// Takes the place of `sound` if this device's fighter is dead.
     AudioClip soundIfDead;
+
+private:
+    void switchedOn() override;
+};
+
+/// Tells the record of the level that has just been won.
+class BestGrade final : public Component {
+public:
+    Ref<Text> text;
 
 private:
     void switchedOn() override;

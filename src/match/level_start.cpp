@@ -26,13 +26,12 @@ constexpr int lobbyPlayerFrames = 100;
 constexpr float switchPatience = 4.0f;
 constexpr float percentPerGrade = 10.0f;
 
-std::string gradeFor(float record) {
-    const auto& grades = StartCampaignLevel::grades;
+} // namespace
+
+std::string StartCampaignLevel::gradeFor(float record) {
     const float step = std::clamp(record / percentPerGrade, 1.0f, static_cast<float>(grades.size()));
     return grades[static_cast<std::size_t>(step) - 1];
 }
-
-} // namespace
 
 void LevelStart::StartLevel() {
     writeSettings();

@@ -37,6 +37,9 @@ public:
     static constexpr std::array grades{"F",      "F Plus", "D",      "D Plus", "C",
                                        "C Plus", "B",      "B Plus", "A",      "A Plus"};
 
+    /// For the share of health, in percent, with which a level was won.
+    static std::string gradeFor(float record);
+
     enum class Progress { locked, open, won };
 
     int gameMode = 0;

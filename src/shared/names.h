@@ -44,6 +44,7 @@ inline constexpr std::string_view treeTop = "TreeTop";
 inline constexpr std::string_view noGrapple = "NoGrapple";
 inline constexpr std::string_view noAttract = "NoAttract";
 inline constexpr std::string_view breakable = "Breakable";
+inline constexpr std::string_view ownGhost = "ghostLocal";
 inline constexpr std::string_view mainCamera = "MainCamera";
 } // namespace tags
 

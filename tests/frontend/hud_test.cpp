@@ -48,9 +48,9 @@ TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
         const bool right = localFighter(game).position().x < 0;
         game.hold(right ? Key::D : Key::A);
         game.release(right ? Key::A : Key::D);
-        if (!inventory.weaponHeld()) click(game, "PlayerUI/HUD/Pickup");
+        if (inventory.inventoryCount == 0) click(game, "PlayerUI/HUD/Pickup");
         match.step(3);
-        return inventory.weaponHeld();
+        return inventory.inventoryCount > 0;
     }));
     const Sprite icon = inventory.activeItem().icon;
     const std::string armed = "/Slot" + std::to_string(inventory.activeSlot + 1);

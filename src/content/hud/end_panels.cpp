@@ -2,6 +2,7 @@
 #include "content/ui/dialogs.h"
 #include "engine/audio/audio_source.h"
 #include "frontend/hud_looks.h"
+#include "frontend/menu_looks.h"
 #include "frontend/update_ui.h"
 #include "match/get_winner_name.h"
 
@@ -55,6 +56,14 @@ void addEmblem(GameObject& body, const Outcome& outcome) {
     addIcon(body, place, outcome.emblem);
 }
 
+/// Leaves the deciding blow in view for a moment.
+void holdBack(PopIn& popIn) {
+    const float entrance = std::exchange(popIn.duration, popIn.duration + EndPanel::delay);
+    popIn.pose = [pose = popIn.pose, entrance](float t) {
+        pose(std::max(1 - (1 - t) * (entrance + EndPanel::delay) / entrance, 0.0f));
+    };
+}
+
 class EndPanels final {
 public:
     EndPanels(GameObject& canvas, UpdateUI& controller) : canvas_(canvas), controller_(controller) {}
@@ -70,6 +79,7 @@ public:
             addButton(body, exit.name, dialogButton(index++, static_cast<int>(exits.size())), exit.look)
                 .onClick.connect(controller_, exit.handler);
 
+        holdBack(*root.get<PopIn>());
         root.add<AudioSource>();
         auto& panel = root.add<EndPanel>();
         panel.sound = AudioClip(outcome.sound);
@@ -90,27 +100,31 @@ private:
     UpdateUI& controller_;
 };
 
-GameObject& namingWinner(GameObject& panel) {
+/// Has the panel's message written by a component whenever the panel opens.
+template <class Writer>
+GameObject& writtenBy(GameObject& panel) {
     GameObject& line = *panel.find("Box/Body/Text");
-    line.add<GetWinnerName>().text = line.get<Text>();
+    line.add<Writer>().text = line.get<Text>();
     return panel;
 }
 
 } // namespace
 
 void addEndPanels(GameObject& canvas, UpdateUI& controller) {
-    const Outcome victory{"Level cleared!", "Every bot is down.", "trophy", theme::green, "ui/win", "ui/win"};
+    const Outcome victory{"Level cleared!", "", "trophy", theme::green, "ui/win", "ui/win"};
     const Outcome defeat{"Defeated", "The bots took this one.", "skull", theme::red, "ui/lose", "ui/lose"};
     const Outcome duel{"Match over", "Nobody is left standing.", "trophy", theme::orange, "ui/win",
                        "ui/lose"};
 
     EndPanels panels(canvas, controller);
-    controller.won = panels.forHost("Won", victory, {home(), retry(theme::blue), nextLevel()});
-    controller.clientWon = panels.forClient("ClientWon", victory);
+    controller.won =
+        writtenBy<BestGrade>(panels.forHost("Won", victory, {home(), retry(theme::blue), nextLevel()}));
+    controller.clientWon = writtenBy<BestGrade>(panels.forClient("ClientWon", victory));
     controller.deadMessageServer = panels.forHost("Lost", defeat, {home(), retry(theme::green)});
     controller.deadMessageClient = panels.forClient("ClientLost", defeat);
-    controller.multiWonServer = namingWinner(panels.forHost("MatchOver", duel, {home(), nextMatch()}));
-    controller.clientMultiWon = namingWinner(panels.forClient("ClientMatchOver", duel));
+    controller.multiWonServer =
+        writtenBy<GetWinnerName>(panels.forHost("MatchOver", duel, {home(), nextMatch()}));
+    controller.clientMultiWon = writtenBy<GetWinnerName>(panels.forClient("ClientMatchOver", duel));
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "combat/kill_sync.h"
 #include "content/hud/hud.h"
 #include "content/hud/hud_widgets.h"
+#include "frontend/hud_cues.h"
 #include "frontend/hud_looks.h"
 #include "frontend/pos_hud.h"
 #include "match/players_left.h"
@@ -9,10 +10,13 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 halfBarSize{300, 32};
+constexpr Vec2 halfBarSize{290, 32};
+/// The halves start beside the heart, so that it hides none of the last health.
+constexpr float heartGap = 52;
 constexpr float barRim = 6;
 constexpr PanelArt troughArt{"ui/trough", 21.5f};
-constexpr Vec2 heartSize{72, 72};
+constexpr Vec2 heartSize{80, 80};
+constexpr Color hurtColor{0.95f, 0.1f, 0.12f, 0};
 
 constexpr float trackDrop = -68;
 constexpr float trackHeight = 8;
@@ -32,17 +36,21 @@ constexpr Vec2 countIconSize{44, 44};
 constexpr float countTextSize = 32;
 
 /// Two halves that shrink towards the heart between them.
-void addHealth(GameObject& panel) {
-    const Vec2 trough = halfBarSize * Vec2(2, 1) + 2 * barRim;
+void addHealth(GameObject& panel, Image& flash) {
+    auto& alarm = panel.add<HealthAlarm>();
+    alarm.flash = flash;
+    alarm.colors = {theme::green, theme::gold, theme::red};
+    const Vec2 trough = halfBarSize * Vec2(2, 1) + Vec2(heartGap, 0) + 2 * barRim;
     addSurface(panel, "Trough", at(anchor::centre, {}, trough), troughArt);
     for (const bool left : {true, false}) {
-        const Vec2 offset{(left ? -halfBarSize.x : halfBarSize.x) / 2, 0};
+        const Vec2 offset{(halfBarSize.x + heartGap) / (left ? -2.0f : 2.0f), 0};
         Image& half = addPicture(panel, left ? "HealthL" : "HealthR", at(anchor::centre, offset, halfBarSize),
                                  Sprite(left ? "ui/bar_fill_left" : "ui/bar_fill"), theme::green);
         half.keepAspect = false;
         half.fillFrom = left ? Image::FillFrom::right : Image::FillFrom::left;
+        alarm.halves.at(left ? 0 : 1) = half;
     }
-    addIcon(panel, at(anchor::centre, {}, heartSize), "heart");
+    alarm.heart = addIcon(panel, at(anchor::centre, {}, heartSize), "heart").object();
 }
 
 void addPositionBar(GameObject& panel) {
@@ -82,8 +90,10 @@ Text& addCount(GameObject& hud, std::string_view name, int row, std::string_view
 } // namespace
 
 void addGauges(GameObject& hud) {
+    Image& flash = addPicture(hud, "Hurt", whole, Sprite("ui/hurt"), hurtColor);
+    flash.keepAspect = false;
     GameObject& panel = addWidget(hud, "Panel", at(anchor::top, {0, -theme::margin - countSize.y / 2}, {}));
-    addHealth(panel);
+    addHealth(panel, flash);
     addPositionBar(panel);
     addReloading(panel);
 

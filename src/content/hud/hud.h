@@ -16,6 +16,8 @@ void addGauges(GameObject& hud);
 /// The strip of slots on the HUD, and the object "Inventory" with its panel.
 UpdateUI& addInventory(GameObject& canvas, GameObject& hud);
 void addStartNote(GameObject& hud, UpdateUI& controller);
+/// The hints that come up when a weapon is in reach, and when the player is out.
+void addPrompts(GameObject& hud);
 void addEndPanels(GameObject& canvas, UpdateUI& controller);
 
 } // namespace tf

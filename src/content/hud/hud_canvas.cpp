@@ -9,6 +9,7 @@ void buildPlayerUI(GameObject& canvas) {
     makeSceneCanvas(canvas);
     GameObject& hud = addWidget(canvas, "HUD", whole);
     hud.add<HUD>();
+    addPrompts(hud);
     addControls(hud);
     addGauges(hud);
 

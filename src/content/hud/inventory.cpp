@@ -14,6 +14,8 @@ constexpr std::array selectSlot{&SelectWeapon::SelectOne, &SelectWeapon::SelectT
                                 &SelectWeapon::SelectThree, &SelectWeapon::SelectFour};
 
 constexpr Vec2 stripSlotSize{140, 104};
+/// Makes up for most of the grey that the strip's icons get, which would turn dark weapons into blots.
+constexpr Color stripGain{1.9f, 1.9f, 1.9f, 1};
 constexpr float stripRise = 84;
 constexpr Vec2 panelSlotSize{230, 160};
 constexpr Vec2 panelSize{1060, 280};
@@ -76,6 +78,7 @@ UpdateUI& addInventory(GameObject& canvas, GameObject& hud) {
         const SlotParts small = addSlot(strip, index, {}, stripSlotSize, selector);
         const SlotParts large = addSlot(panel, index, {0, panelSlotDrop}, panelSlotSize, selector);
         controller.HUDSlots.at(static_cast<std::size_t>(index)) = small.frame;
+        small.icon.material.tint = stripGain;
         large.icon.color = theme::white;
         large.icon.setEnabled(false);
         auto& slot = large.root.add<SlotUI>();

@@ -2,6 +2,7 @@
 #include "content/hud/hud_widgets.h"
 #include "engine/ui/canvas_group.h"
 #include "fighter/key_bindings.h"
+#include "frontend/hud_cues.h"
 #include "frontend/hud_looks.h"
 #include "frontend/update_ui.h"
 
@@ -12,6 +13,7 @@ constexpr Vec2 noteSize{1100, 196};
 constexpr float noteRise = 166;
 constexpr Vec2 goalSize{1400, 80};
 constexpr float goalDrop = -190;
+constexpr float ghostHintDrop = -260;
 
 constexpr int columns = 4;
 constexpr float padding = 16;
@@ -75,6 +77,18 @@ void addStartNote(GameObject& hud, UpdateUI& controller) {
     addHints(
         addSurface(root, "Controls", at(anchor::bottom, {0, noteRise}, noteSize), theme::rounded, plateColor)
             .object());
+}
+
+void addPrompts(GameObject& hud) {
+    GameObject& marker = addWidget(hud, "PickupPrompt", at(anchor::centre, {}, Vec2(keySide)));
+    addKeycap(marker, whole, keyBindings::pickUp);
+    hud.add<PickupPrompt>().marker = marker.get<RectTransform>();
+
+    const Place line = at(anchor::top, {0, ghostHintDrop}, goalSize);
+    hud.add<GhostHint>().hint =
+        addLabel(hud, "GhostHint", line, "You are out. Hold the mouse or the right stick to fly.",
+                 theme::label)
+            .object();
 }
 
 } // namespace tf
