@@ -5,7 +5,9 @@
 #include "engine/services/local_game_platform.h"
 #include "engine/services/local_rewarded_videos.h"
 #include "engine/services/services.h"
+#include "frontend/energy.h"
 #include "frontend/game_services.h"
+#include "frontend/outside_services.h"
 
 namespace tf {
 
@@ -18,7 +20,10 @@ void provideServices(Game& game) {
 }
 
 void addServices(Scene& scene) {
-    scene.create("Services").add<GameServices>();
+    GameObject& services = scene.create("Services");
+    services.add<InitCrashReporting>();
+    services.add<GameServices>();
+    services.add<Energy>().energyOn = true;
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "frontend/shop_item.h"
 
 #include "engine/services/definition.h"
+#include "shared/pref_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,14 @@ std::string_view nameOf(ShopItemType type) {
     case ShopItemType::Color: return "Color";
     }
     return {};
+}
+
+std::string ownedKey(ShopItemType type, int id) {
+    return prefKeys::owned(nameOf(type), id);
+}
+
+std::string selectedKey(ShopItemType type) {
+    return prefKeys::selected(nameOf(type));
 }
 
 ShopCatalogue::ShopCatalogue(const std::vector<Definition>& files) {

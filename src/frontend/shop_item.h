@@ -17,6 +17,10 @@ enum class ShopItemType { Skin = 1, Gamemode, Maps, Color };
 /// The enumerator's name. It is part of preference keys, so it must never change.
 std::string_view nameOf(ShopItemType type);
 
+/// The preference keys of an item's ownership, and of the selection within its kind.
+std::string ownedKey(ShopItemType type, int id);
+std::string selectedKey(ShopItemType type);
+
 struct ShopItem {
     /// On its card.
     std::string name;

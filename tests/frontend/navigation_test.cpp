@@ -1,6 +1,7 @@
 #include "content/menu/sections.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "frontend/escape.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/panels.h"
 #include "shared/names.h"
@@ -78,7 +79,9 @@ TEST_F(Navigation, AMessageCoversTheMenuAndOutlivesASceneLoad) {
     EXPECT_FALSE(visible(game, messageDialogPath)) << "being opened twice must not bring it back";
 }
 
-TEST_F(Navigation, EscapeAsksBeforeQuitting) {
+TEST_F(Navigation, EscapeAsksBeforeQuittingWhereThereIsNoPauseMenu) {
+    game.scene().find("Canvas/Pause")->setActive(false);
+    game.scene().first<Escape>()->setEnabled(true);
     for (int press = 0; press < 2; ++press) {
         game.tap(Key::Escape);
         game.step();
@@ -94,6 +97,7 @@ TEST_F(Navigation, EscapeAsksBeforeQuitting) {
 }
 
 TEST_F(Navigation, ALabelSinksWithTheScreensHeightAndComesBack) {
+    game.game().display().setFullScreen(false);
     game.game().display().fitWindow({3840, 2160});
     const auto label = game.scene().find("Canvas/Minor/Settings/Label")->get<RectTransform>();
     const float resting = label->screenPosition().y;

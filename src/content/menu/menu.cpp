@@ -1,9 +1,12 @@
 #include "content/menu/menu.h"
 
 #include "content/match/party_objects.h"
+#include "content/menu/pause_menu.h"
+#include "content/menu/rewards.h"
 #include "content/menu/sections.h"
 #include "content/ui/dialogs.h"
 #include "content/ui/motion.h"
+#include "frontend/esc_menu.h"
 #include "frontend/escape.h"
 #include "frontend/menu_looks.h"
 #include "frontend/panels.h"
@@ -101,8 +104,9 @@ private:
             return at(anchor::left, {std::exchange(left, left + width + tabGap), 0},
                       {width, theme::controlHeight});
         };
-        leadTo(addButton(bar, "Back", next(backWidth), {.icon = "left", .color = theme::red}), "Minor",
-               "Main");
+        Button& back = addButton(bar, "Back", next(backWidth), {.icon = "left", .color = theme::red});
+        leadTo(back, "Minor", "Main");
+        back.object().add<CancelButton>();
         if (section.pages.size() == 1) return;
         for (const MenuPage& page : section.pages) {
             Button& tab = addButton(bar, page.name, next(tabWidth),
@@ -145,6 +149,10 @@ private:
 void buildMenuCanvas(GameObject& canvas) {
     makeSceneCanvas(canvas);
     MenuBuilder(canvas).build();
+    GameObject& pause = addWidget(canvas, "Pause", whole);
+    addWallet(pause);
+    makeMenuPauseMenu(pause);
+    addRewards(canvas);
     addPartyFlow(canvas);
 }
 

@@ -13,6 +13,11 @@ void buildHostPage(GameObject& body);
 void buildPartyPage(GameObject& body);
 
 // The shop, settings and profile.
+void buildShopPage(GameObject& body);
+void buildGraphicsPage(GameObject& body);
+void buildAudioPage(GameObject& body);
+void buildAccountPage(GameObject& body);
+void buildStatisticsPage(GameObject& body);
 
 // Controls.
 void buildKeysPage(GameObject& body);

@@ -27,20 +27,20 @@ std::vector<MenuPage> partyPages() {
 }
 
 std::vector<MenuPage> shopPages() {
-    return {{"Shop", "Shop", "shop", medium, nullptr, true}};
+    return {{"Shop", "Shop", "shop", medium, buildShopPage, true}};
 }
 
 std::vector<MenuPage> profilePages() {
     return {
-        {"Account", "Account", "user", narrow, nullptr},
-        {"Statistics", "Statistics", "stats", narrow, nullptr},
+        {"Account", "Account", "user", {narrow.x, 540}, buildAccountPage, true},
+        {"Statistics", "Statistics", "stats", narrow, buildStatisticsPage, true},
     };
 }
 
 std::vector<MenuPage> settingsPages() {
     return {
-        {"Graphics", "Graphics", "screen", narrow, nullptr},
-        {"Audio", "Audio", "speaker", narrow, nullptr},
+        {"Graphics", "Graphics", "screen", {narrow.x, 540}, buildGraphicsPage},
+        {"Audio", "Audio", "speaker", {narrow.x, 204}, buildAudioPage},
         // The controls.
         {"Keys", "Keys", "keyboard", narrow, buildKeysPage},
         {"Sticks", "Sticks", "stick", narrow, buildSticksPage},

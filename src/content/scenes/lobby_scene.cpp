@@ -1,6 +1,7 @@
 #include "content/fighter/fighters.h"
 #include "content/match/party_objects.h"
 #include "content/menu/menu.h"
+#include "content/menu/overlays.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/ui/dialogs.h"
@@ -15,7 +16,9 @@ void buildLobbyScene(Scene& scene) {
     addDemoFighter(scene);
     addServices(scene);
     addNetworkManager(scene);
-    buildNoDestroyCanvas(scene.create("NoDestroyCanvas"));
+    GameObject& lasting = scene.create("NoDestroyCanvas");
+    buildNoDestroyCanvas(lasting);
+    addOverlays(lasting);
     buildMenuCanvas(scene.create(objects::menuCanvas));
 }
 

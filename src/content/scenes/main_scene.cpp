@@ -1,5 +1,6 @@
 #include "content/combat/weapons.h"
 #include "content/hud/hud.h"
+#include "content/menu/pause_menu.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/world/world.h"
@@ -13,6 +14,7 @@ void buildMainScene(Scene& scene) {
     addItems(scene);
     addServices(scene);
     buildPlayerUI(scene.create(objects::matchCanvas));
+    addMatchPauseMenu(scene);
 }
 
 } // namespace tf

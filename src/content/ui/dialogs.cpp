@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/close_dialogue.h"
+#include "frontend/esc_menu.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
 #include "shared/names.h"
@@ -65,7 +66,9 @@ Button& makeMessageDialog(GameObject& root) {
     GameObject& body = makeDialog(root, "").body;
     addSurface(body, "Well", whole.inset(0, 0, 0, theme::controlHeight + theme::gap), theme::well);
     addDialogMessage(body, "");
-    return addButton(body, "OK", dialogButton(0, 1), {.label = "OK", .color = theme::green});
+    Button& ok = addButton(body, "OK", dialogButton(0, 1), {.label = "OK", .color = theme::green});
+    ok.object().add<CancelButton>();
+    return ok;
 }
 
 void buildEscapeDialog(GameObject& root) {
@@ -76,7 +79,9 @@ void buildEscapeDialog(GameObject& root) {
     root.get<Canvas>()->sortOrder = escapeOrder;
     auto& exits = root.add<QuitGame>();
 
-    removesDialog(addButton(body, "Stay", dialogButton(0, count), {"Stay", "play", theme::green}), root);
+    Button& stay = addButton(body, "Stay", dialogButton(0, count), {"Stay", "play", theme::green});
+    removesDialog(stay, root);
+    stay.object().add<CancelButton>();
     addDialogMessage(body,
                      inMatch ? "The fight goes on while you decide." : "Do you want to quit Tumblefire?");
     if (inMatch)
@@ -136,7 +141,10 @@ void buildMessageDialog(GameObject& root) {
 void makeSceneCanvas(GameObject& root) {
     auto& canvas = root.add<Canvas>();
     root.add<FindCam>().canvas = canvas;
-    root.add<Escape>().escape = Template("Escape", buildEscapeDialog);
+    auto& question = root.add<Escape>();
+    question.escape = Template("Escape", buildEscapeDialog);
+    // The key belongs to the pause menu, so only a button asks this question.
+    question.setEnabled(false);
 }
 
 void buildNoDestroyCanvas(GameObject& root) {

@@ -1,0 +1,77 @@
+#include "content/menu/achievements.h"
+#include "content/menu/option_rows.h"
+#include "content/menu/pages.h"
+#include "engine/game.h"
+#include "engine/services/local_game_platform.h"
+#include "frontend/account_settings.h"
+#include "frontend/outside_services.h"
+
+namespace tf {
+namespace {
+
+constexpr float lineHeight = 54;
+constexpr float tileHeight = 150;
+constexpr Vec2 badgeSize{52, 52};
+
+/// A button that leads to the statistics page, where the scores and achievements are.
+Button& addStatisticsLink(GameObject& body, const Place& place, const ButtonLook& look) {
+    Button& button = addButton(body, look.label, place, look);
+    button.onClick.connect(button, [&scene = body.scene()] {
+        scene.find("Canvas/ProfileMinor/Statistics")->get<Button>()->onClick.emit();
+    });
+    return button;
+}
+
+void addCrowdfunding(GameObject& body, const Place& place) {
+    Button& button = addButton(body, "Support", place, {"Support the game", "heart", theme::red});
+    button.onClick.connect(button, [&body] {
+        GameObject& visit = body.addChild("Crowdfunding");
+        visit.add<OpenCrowdfunding>();
+        visit.destroy(1);
+    });
+}
+
+void addScore(GameObject& body, const Place& place, const std::string& caption, int score) {
+    GameObject& tile = addSurface(body, caption, place, theme::well).object();
+    addLabel(tile, "Score", whole.inset(theme::gap, 0, theme::gap, lineHeight - theme::gap), std::to_string(score), theme::title);
+    addLabel(tile, "Caption", fromBottom(0, lineHeight), caption, theme::note);
+}
+
+void addAchievement(GameObject& body, const Place& place, const std::string& title, bool unlocked) {
+    GameObject& row = addWidget(body, title, place);
+    addIcon(row, at(anchor::left, {}, badgeSize), unlocked ? "trophy" : "lock");
+    addLabel(row, "Title", whole.inset(badgeSize.x + theme::gap, 0, 0, 0), title, theme::body.left().tinted(unlocked ? theme::gold : theme::muted));
+}
+
+} // namespace
+
+void buildAccountPage(GameObject& body) {
+    Rows rows;
+    auto& account = body.add<AccountSettings>();
+    account.text = addNameRow(body, rows);
+    account.text->onEndEdit.connect(account, &AccountSettings::SetName);
+    addLabel(body, "Hint", rows.next(), "Friends see this name above your fighter and in the chat.", theme::note.wrapped());
+
+    const Place links = rows.next();
+    addStatisticsLink(body, links.column(0, 2), {"Scores", "stats"}).onClick.connect(account, &AccountSettings::ShowLeaderboard);
+    addStatisticsLink(body, links.column(1, 2), {"Achievements", "trophy"}).onClick.connect(account, &AccountSettings::ShowAchievements);
+    if (!body.game().settings().crowdfundingAddress.empty()) addCrowdfunding(body, rows.next());
+}
+
+/// The menu is built afresh after every match, so these figures are never out of date.
+void buildStatisticsPage(GameObject& body) {
+    const Settings& settings = body.game().settings();
+    const auto& records = body.game().shared().get<LocalGamePlatform>();
+    Rows rows;
+    body.add<Achieve>().text = addLabel(body, "Record", rows.next(lineHeight), "", theme::heading);
+
+    const Place tiles = rows.next(tileHeight);
+    addScore(body, tiles.column(0, 2), "Enemies killed", records.score(settings.gameServices.leaderboard_enemies_killed));
+    addScore(body, tiles.column(1, 2), "Games played", records.score(settings.gameServices.leaderboard_games_played));
+
+    addLabel(body, "Achievements", rows.next(lineHeight), "Achievements", theme::heading.left());
+    for (const Achievement& achievement : achievementsOf(settings))
+        addAchievement(body, rows.next(lineHeight), achievement.title, records.isUnlocked(achievement.id));
+}
+
+} // namespace tf

@@ -1,0 +1,34 @@
+#include "frontend/account_settings.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "frontend/player_identity.h"
+#include "shared/pref_keys.h"
+#include "shared/sync_data.h"
+
+namespace tf {
+
+void AccountSettings::awake() { restorePlayerName(game()); }
+
+void AccountSettings::lateUpdate(float) {
+    const std::string& name = shared<SyncData>().name;
+    if (!text->focused() && text->text() != name) text->setText(name);
+}
+
+void AccountSettings::SetName(const std::string& input) { renamePlayer(game(), input); }
+
+void AccountSettings::ShowLeaderboard() { log::info("Show leaderboard"); }
+
+void AccountSettings::ShowAchievements() { log::info("Show achievements"); }
+
+void AccountSettings::SignOut() { log::info("Sign out"); }
+
+void AccountSettings::UpdateCount() { log::info("Updated Achievement COUNT"); }
+
+void Achieve::start() {
+    text->text = fmt::format("WINS: {} SECONDS SURVIVED: {}", prefs().getInt(prefKeys::wins), prefs().getInt("secondsSurvived"));
+}
+
+} // namespace tf

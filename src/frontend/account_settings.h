@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tf {
+
+class InputField;
+class Text;
+
+/// The account page: restores the player's name and changes it.
+class AccountSettings final : public Component {
+public:
+    /// Shows the name.
+    Ref<InputField> text;
+
+    void SetName(const std::string& input);
+    // There is no online account to show or leave, so these only write to the log.
+    void ShowLeaderboard();
+    void ShowAchievements();
+    void SignOut();
+    void UpdateCount();
+
+private:
+    /// Ahead of every first frame, in which name tags read the name.
+    void awake() override;
+    void start() override { UpdateCount(); }
+    /// The pause menu renames the player too.
+    void lateUpdate(float dt) override;
+};
+
+/// Shows the player's record.
+class Achieve final : public Component {
+public:
+    Ref<Text> text;
+
+private:
+    void start() override;
+};
+
+} // namespace tf

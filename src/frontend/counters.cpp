@@ -1,0 +1,25 @@
+#include "frontend/counters.h"
+
+#include "engine/prefs/preferences.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "shared/pref_keys.h"
+
+namespace tf {
+
+void CreditsDisplay::switchedOn() {
+    prefs().setInt(prefKeys::counters, prefs().getInt(prefKeys::counters, startingBalance));
+    UpdateAmount();
+}
+
+void CreditsDisplay::UpdateAmount() {
+    text->text = std::to_string(prefs().getInt(prefKeys::counters));
+}
+
+void addCounters(const Component& source, int amount) {
+    source.prefs().add(prefKeys::counters, amount);
+    if (const auto display = source.scene().first<CreditsDisplay>()) display->UpdateAmount();
+    //COINS
+}
+
+} // namespace tf

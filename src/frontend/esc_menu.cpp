@@ -1,0 +1,66 @@
+#include "frontend/esc_menu.h"
+
+#include "engine/game.h"
+#include "engine/prefs/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
+#include "frontend/stored_settings.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+
+namespace tf {
+
+void EscMenu::start() {
+    if (!inMatch()) restoreMatchSettings();
+    applyVolumes(game());
+    applyDisplaySettings(game());
+    //KEYS
+}
+
+bool EscMenu::inMatch() const {
+    return object().childCount() == 1;
+}
+
+/// In the menu only: a running match has its own, from the level or the host.
+void EscMenu::restoreMatchSettings() {
+    auto& record = shared<SyncData>();
+    record.health = stored::health.stored(prefs()).value_or(record.health);
+    record.numPlayers = prefs().getInt("playerNum", record.numPlayers);
+    record.worldSize = stored::worldSize.stored(prefs()).value_or(record.worldSize);
+}
+
+void EscMenu::update(float) {
+    if (input().pressed(Key::Escape) && !closeOpenList() && !pressCancelButton()) esc = true;
+    if (std::exchange(esc, false)) toggle();
+}
+
+bool EscMenu::closeOpenList() {
+    for (const Ref<Dropdown>& dropdown : scene().all<Dropdown>()) {
+        if (!dropdown->list->active()) continue;
+        dropdown->close();
+        return true;
+    }
+    return false;
+}
+
+bool EscMenu::pressCancelButton() {
+    for (const Ref<CancelButton>& cancel : scene().all<CancelButton>()) {
+        GameObject& button = cancel->object();
+        const Rect area = button.get<RectTransform>()->frame().area;
+        if (game().ui().objectAt((area.min + area.max) / 2.0f) != &button) continue;
+        button.get<Button>()->onClick.emit();
+        return true;
+    }
+    return false;
+}
+
+void EscMenu::toggle() {
+    state = !state;
+    escMenu->setActive(!state);
+    object().child(object().childCount() - 1).setActive(state);
+    //CONTROL
+}
+
+} // namespace tf

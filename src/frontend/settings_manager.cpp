@@ -1,0 +1,50 @@
+#include "frontend/settings_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/dropdown.h"
+#include "frontend/stored_settings.h"
+#include "shared/sync_data.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+constexpr int samplesPerEntry = 2;
+
+} // namespace
+
+void SettingsManager::start() {
+    shared<SyncData>().gameModes.assign(gameModeCount, false);
+    shared<SyncData>().maps.assign(mapCount, false);
+    applyDisplaySettings(game());
+}
+
+void SettingsManager::update(float) {
+    AADropdown->setValue(display().antiAliasing / samplesPerEntry);
+    FPSDropdown->setValue(static_cast<int>(std::ranges::find(frameCaps, display().targetFrameRate) - frameCaps));
+    showResolution();
+}
+
+void SettingsManager::showResolution() {
+    const PixelSize chosen = display().resolution();
+    const auto listed = std::ranges::find(resList, chosen);
+    const bool native = chosen == display().screenSize();
+    ResDropdown->setValue(static_cast<int>((native ? resList.end() : listed) - resList.begin()));
+}
+
+void SettingsManager::AntiAliasingUpdate(int value) {
+    chooseDisplaySetting(game(), stored::antiAliasing, samplesPerEntry * value);
+}
+
+void SettingsManager::FPSUpdate(int value) {
+    const int cap = value < std::ssize(frameCaps) ? frameCaps[value] : noFrameCap;
+    if (cap != noFrameCap) log::info("Target FPS: {}", cap);
+    chooseFrameCap(game(), cap);
+}
+
+void SettingsManager::ResUpdate(int value) {
+    chooseResolution(game(), value < std::ssize(resList) ? resList[value] : display().screenSize());
+}
+
+} // namespace tf

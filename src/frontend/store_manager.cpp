@@ -1,0 +1,45 @@
+#include "frontend/store_manager.h"
+
+#include "engine/game.h"
+#include "engine/prefs/preferences.h"
+#include "frontend/counters.h"
+#include "frontend/energy.h"
+#include "frontend/panels.h"
+#include "frontend/player_identity.h"
+#include "shared/names.h"
+
+#include <fmt/chrono.h>
+
+namespace tf {
+namespace {
+
+constexpr std::string_view openCountKey = "openCount";
+constexpr std::string_view lastDateKey = "lastOpenDate";
+
+std::string longDate(std::time_t moment) {
+    return fmt::format("{:%A, %d %B %Y}", fmt::localtime(moment));
+}
+
+} // namespace
+
+/// At the end of the frame, when the fighter has its stored colour and the balance exists.
+Routine StoreManager::greet() {
+    co_await endOfFrame();
+    if (prefs().has(openCountKey)) {
+        const std::string today = longDate(game().calendar());
+        if (prefs().getString(lastDateKey) != today) giveDailyReward();
+        prefs().setString(lastDateKey, today);
+    } else {
+        wear(game(), *random().pick(shopItems));
+    }
+    prefs().add(openCountKey, 1);
+}
+
+void StoreManager::giveDailyReward() {
+    refillEnergy(game());
+    addCounters(*this, rewardCounters);
+    openDialog(scene().instantiate(message, *scene().find(objects::menuCanvas)), "Daily Counters!",
+               fmt::format("Thanks for logging in! Here is {} counters!", rewardCounters));
+}
+
+} // namespace tf

@@ -1,0 +1,85 @@
+#include "frontend/update_value.h"
+
+#include "engine/prefs/preferences.h"
+#include "engine/ui/text.h"
+#include "frontend/stored_settings.h"
+#include "shared/sync_data.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace tf {
+namespace {
+
+bool smaller(PixelSize a, PixelSize b) {
+    return std::pair(a.x, a.y) < std::pair(b.x, b.y);
+}
+
+bool fitsOn(PixelSize size, PixelSize screen) {
+    return size.x <= screen.x && size.y <= screen.y;
+}
+
+} // namespace
+
+void UpdateValue::lateUpdate(float) {
+    text->text = shownValue();
+}
+
+std::string UpdateValue::shownValue() const {
+    switch (role_) {
+    case Role::volume: return std::to_string(stored::volume.read(prefs()));
+    case Role::sfx: return std::to_string(stored::sfx.read(prefs()));
+    case Role::health: return std::to_string(shared<SyncData>().health);
+    case Role::worldSize: return std::to_string(shared<SyncData>().worldSize);
+    case Role::resolution: return fmt::format("{}X{}", display().resolution().x, display().resolution().y);
+    case Role::fullScreen: return display().fullScreen() ? "True" : "False";
+    }
+    return {};
+}
+
+void UpdateValue::VolumeDown() { stepLoudness(stored::volume, -1); }
+
+void UpdateValue::VolumeUp() { stepLoudness(stored::volume, 1); }
+
+void UpdateValue::VolumeDownSFX() { stepLoudness(stored::sfx, -1); }
+
+void UpdateValue::VolumeUpSFX() { stepLoudness(stored::sfx, 1); }
+
+void UpdateValue::HealthDown() { stepMatchSetting(stored::health, shared<SyncData>().health, -1); }
+
+void UpdateValue::HealthUp() { stepMatchSetting(stored::health, shared<SyncData>().health, 1); }
+
+void UpdateValue::WorldDown() { stepMatchSetting(stored::worldSize, shared<SyncData>().worldSize, -1); }
+
+void UpdateValue::WorldUp() { stepMatchSetting(stored::worldSize, shared<SyncData>().worldSize, 1); }
+
+void UpdateValue::stepLoudness(const StoredNumber& setting, int steps) {
+    stepVolume(game(), setting, steps);
+    prefs().save();
+}
+
+void UpdateValue::stepMatchSetting(const StoredNumber& setting, int& value, int steps) {
+    value = setting.stepFrom(prefs(), value, steps);
+    prefs().save();
+}
+
+void UpdateValue::ResUp() {
+    const PixelSize screen = display().screenSize();
+    const auto next = std::ranges::find_if(resolutions, [&](PixelSize size) {
+        return smaller(display().resolution(), size) && fitsOn(size, screen);
+    });
+    chooseResolution(game(), next != resolutions.end() ? *next : screen);
+}
+
+void UpdateValue::ResDown() {
+    const auto next = std::find_if(resolutions.rbegin(), resolutions.rend(), [&](PixelSize size) {
+        return smaller(size, display().resolution()) && fitsOn(size, display().screenSize());
+    });
+    if (next != resolutions.rend()) chooseResolution(game(), *next);
+}
+
+void UpdateValue::SwitchFullScreen() {
+    chooseDisplaySetting(game(), stored::fullScreen, display().fullScreen() ? 0 : 1);
+}
+
+} // namespace tf
