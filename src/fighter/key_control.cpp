@@ -9,6 +9,12 @@ void KeyControl::pressSlot(int slot) {
     *flags[glm::clamp(slot, 1, 4) - 1] = true;
 }
 
+void KeyControl::releaseHeldKeys() {
+    a = d = s = lClick = rClick = false;
+    sendPickUpAndWalk();
+    sendWeaponKeys();
+}
+
 void KeyControl::sendPickUpAndWalk() {
     sendPressed(keyFlags::pickUp, e);
     sendHeld(keyFlags::left, a, aLast);

@@ -29,6 +29,8 @@ public:
 
     /// Sets the flag of a weapon slot, 1 to 4.
     void pressSlot(int slot);
+    /// Lets go of everything at once, for a driver who is about to look away.
+    void releaseHeldKeys();
 
 protected:
     const KeyReceivers& receivers() const { return receivers_; }

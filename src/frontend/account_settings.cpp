@@ -10,25 +10,38 @@
 
 namespace tf {
 
-void AccountSettings::awake() { restorePlayerName(game()); }
+void AccountSettings::awake() {
+    restorePlayerName(game());
+}
 
 void AccountSettings::lateUpdate(float) {
     const std::string& name = shared<SyncData>().name;
     if (!text->focused() && text->text() != name) text->setText(name);
 }
 
-void AccountSettings::SetName(const std::string& input) { renamePlayer(game(), input); }
+void AccountSettings::SetName(const std::string& input) {
+    renamePlayer(game(), input);
+}
 
-void AccountSettings::ShowLeaderboard() { log::info("Show leaderboard"); }
+void AccountSettings::ShowLeaderboard() {
+    log::info("Show leaderboard");
+}
 
-void AccountSettings::ShowAchievements() { log::info("Show achievements"); }
+void AccountSettings::ShowAchievements() {
+    log::info("Show achievements");
+}
 
-void AccountSettings::SignOut() { log::info("Sign out"); }
+void AccountSettings::SignOut() {
+    log::info("Sign out");
+}
 
-void AccountSettings::UpdateCount() { log::info("Updated Achievement COUNT"); }
+void AccountSettings::UpdateCount() {
+    log::info("Updated Achievement COUNT");
+}
 
 void Achieve::start() {
-    text->text = fmt::format("WINS: {} SECONDS SURVIVED: {}", prefs().getInt(prefKeys::wins), prefs().getInt("secondsSurvived"));
+    text->text = fmt::format("WINS: {} SECONDS SURVIVED: {}", prefs().getInt(prefKeys::wins),
+                             prefs().getInt("secondsSurvived"));
 }
 
 } // namespace tf

@@ -64,9 +64,17 @@ void BuyItem::ask() {
     action.interactable = affordable();
     if (affordable()) {
         action.onClick.connect(*this, &BuyItem::Confirmed);
-        openDialog(dialog, "Purchase!", fmt::format("Are you sure you would like to purchase {} for {} counters?", item->itemName, item->cost), messageChild);
+        openDialog(dialog, "Purchase!",
+                   fmt::format("Are you sure you would like to purchase {} for {} counters?", item->itemName,
+                               item->cost),
+                   messageChild);
     } else {
-        openDialog(dialog, "Purchase Fail!", fmt::format("You don't have enough counters: {} costs {}. Watch a video or come back tomorrow for more.", item->itemName, item->cost), messageChild);
+        openDialog(
+            dialog, "Purchase Fail!",
+            fmt::format(
+                "You don't have enough counters: {} costs {}. Watch a video or come back tomorrow for more.",
+                item->itemName, item->cost),
+            messageChild);
     }
 }
 
@@ -75,7 +83,8 @@ void BuyItem::Confirmed() {
     log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
     prefs().setInt(ownedKey(item->shopItemType, item->itemID), 1);
     addCounters(*this, -item->cost);
-    for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) toggle->UpdateIntereact();
+    for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>())
+        toggle->UpdateIntereact();
     showOwned();
     DeselectAll();
     Select();

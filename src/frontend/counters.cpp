@@ -3,6 +3,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "frontend/interface_sound.h"
 #include "shared/pref_keys.h"
 
 namespace tf {
@@ -19,7 +20,7 @@ void CreditsDisplay::UpdateAmount() {
 void addCounters(const Component& source, int amount) {
     source.prefs().add(prefKeys::counters, amount);
     if (const auto display = source.scene().first<CreditsDisplay>()) display->UpdateAmount();
-    //COINS
+    playInterfaceSound(source, "ui/coins");
 }
 
 } // namespace tf

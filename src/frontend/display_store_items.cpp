@@ -43,7 +43,8 @@ void DisplayStoreItems::ChangeContent() {
     }
     content->get<GridLayout>()->cellSize = itemSize;
     content->nearest<ScrollView>()->scrollBy(std::numeric_limits<float>::lowest());
-    for (const ShopItem* item : items) scene().instantiate(card, *content).get<BuyItem>()->display(*item, internalSize);
+    for (const ShopItem* item : items)
+        scene().instantiate(card, *content).get<BuyItem>()->display(*item, internalSize);
 }
 
 void SwitchToLastShop::start() {

@@ -6,6 +6,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "fighter/key_bindings.h"
+#include "fighter/player_control.h"
 #include "frontend/stored_settings.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
@@ -16,7 +18,7 @@ void EscMenu::start() {
     if (!inMatch()) restoreMatchSettings();
     applyVolumes(game());
     applyDisplaySettings(game());
-    //KEYS
+    restoreKeyBindings(game());
 }
 
 bool EscMenu::inMatch() const {
@@ -33,7 +35,9 @@ void EscMenu::restoreMatchSettings() {
 
 void EscMenu::update(float) {
     if (input().pressed(Key::Escape) && !closeOpenList() && !pressCancelButton()) esc = true;
-    if (std::exchange(esc, false)) toggle();
+    const bool toggled = std::exchange(esc, false);
+    if (toggled) toggle();
+    if (toggled || state) holdFighter();
 }
 
 bool EscMenu::closeOpenList() {
@@ -60,7 +64,15 @@ void EscMenu::toggle() {
     state = !state;
     escMenu->setActive(!state);
     object().child(object().childCount() - 1).setActive(state);
-    //CONTROL
+}
+
+/// In every frame of the pause, since the fighter may arrive after it began.
+void EscMenu::holdFighter() {
+    const Ref<GameObject> fighter = scene().find(objects::localPlayer);
+    const Ref<PlayerControl> control = fighter ? fighter->get<PlayerControl>() : nullptr;
+    if (!control || control->enabled() != state) return;
+    if (state) control->releaseHeldKeys();
+    control->setEnabled(!state);
 }
 
 } // namespace tf

@@ -29,6 +29,7 @@ private:
     bool closeOpenList();
     bool pressCancelButton();
     void toggle();
+    void holdFighter();
 };
 
 } // namespace tf

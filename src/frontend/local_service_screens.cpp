@@ -4,10 +4,12 @@
 #include "engine/services/local_rewarded_videos.h"
 #include "engine/ui/text.h"
 #include "frontend/counters.h"
+#include "frontend/interface_sound.h"
 #include "frontend/panels.h"
 
-#include <cmath>
 #include <fmt/core.h>
+
+#include <cmath>
 
 namespace tf {
 namespace {
@@ -19,7 +21,8 @@ constexpr float secondsBetweenPopups = 0.6f;
 
 void VideoScreen::update(float dt) {
     auto& videos = shared<LocalRewardedVideos>();
-    if (std::exchange(open_, videos.isShowing()) != videos.isShowing()) open_ ? openPanel(object()) : closePanel(object());
+    if (std::exchange(open_, videos.isShowing()) != videos.isShowing())
+        open_ ? openPanel(object()) : closePanel(object());
     if (!open_) return;
     videos.advance(dt);
     showProgress(videos.secondsLeft());
@@ -48,7 +51,7 @@ Routine AchievementPopup::announce(std::string achievement) {
     busy_ = true;
     text->text = titles[achievement];
     openPanel(object());
-    //FANFARE
+    playInterfaceSound(*this, "ui/achievement");
     co_await seconds(popupSeconds);
     closePanel(object());
     co_await seconds(secondsBetweenPopups);

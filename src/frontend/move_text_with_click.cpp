@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "frontend/interface_sound.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 
@@ -12,7 +13,6 @@ namespace tf {
 namespace {
 
 constexpr float settleDelay = 0.1f;
-constexpr float clickVolumePerSfx = 0.6f / 100;
 
 } // namespace
 
@@ -38,7 +38,8 @@ void MoveTextWithClick::OnPointerDown(const Pointer&) {
 void MoveTextWithClick::click() {
     if (const auto camera = scene().findTagged(tags::mainCamera); camera && !audioSource)
         audioSource = camera->get<AudioSource>();
-    if (audioSource) audioSource->playOneShot(audioSource->clip, shared<SyncData>().sfx * clickVolumePerSfx);
+    if (audioSource)
+        audioSource->playOneShot(audioSource->clip, shared<SyncData>().sfx * interfaceVolumePerSfx);
 }
 
 void MoveTextWithClick::sink() {

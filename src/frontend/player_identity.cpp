@@ -2,7 +2,11 @@
 
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
+#include "fighter/colour_setter_load.h"
+#include "fighter/skin_apply.h"
+#include "fighter/sync_name.h"
 #include "frontend/shop_item.h"
+#include "match/player_management.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
@@ -25,14 +29,29 @@ Ref<T> componentOf(const Scene& scene, std::string_view objectName) {
     return object ? object->get<T>() : Ref<T>();
 }
 
+Ref<PlayerManagement> partyMember(Game& game) {
+    return componentOf<PlayerManagement>(game.scene(), objects::localLobbyConnection);
+}
+
+void showLooksToParty(Game& game) {
+    const auto& player = game.shared().get<SyncData>();
+    const int skin = game.prefs().getInt(prefKeys::selectedSkin, SkinApply::defaultSkin);
+    if (const auto member = partyMember(game)) member->CmdUpdateColorAndName(player.name, player.color, skin);
+}
+
 void wearColor(Game& game, const ShopItem& color) {
     game.prefs().setInt(ownedKey(color.shopItemType, color.itemID), 1);
-    //COLOR
+    if (const auto painter = componentOf<ColourSetterLoad>(game.scene(), objects::demoFighter))
+        painter->SetColor(color.foregroundColor);
+    for (const Ref<SyncName>& tag : game.scene().all<SyncName>()) tag->UpdateColor();
 }
 
 void wearSkin(Game& game, const ShopItem& skin) {
     game.shared().get<SyncData>().skinID = skin.itemID;
-    //SKIN
+    if (const auto outfit = componentOf<SkinApply>(game.scene(), objects::demoFighter)) {
+        outfit->sprites = skin.sprites;
+        outfit->UpdateSkin();
+    }
     if (skin.applyOnSprite) wear(game, *skin.applyOnSprite);
 }
 
@@ -49,13 +68,14 @@ void renamePlayer(Game& game, std::string_view name) {
     game.shared().get<SyncData>().name = name;
     game.prefs().setString(prefKeys::name, name);
     game.prefs().save();
-    //NAME
+    if (const auto tag = componentOf<SyncName>(game.scene(), objects::nameTag)) tag->UpdateName();
+    if (const auto member = partyMember(game)) member->CmdUpdateColorAndNameN(std::string(name));
 }
 
 void wear(Game& game, const ShopItem& item) {
     game.prefs().setInt(selectedKey(item.shopItemType), item.itemID);
     item.shopItemType == ShopItemType::Skin ? wearSkin(game, item) : wearColor(game, item);
-    //PARTY
+    showLooksToParty(game);
 }
 
 } // namespace tf

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/color.h"
-
 #include <string_view>
 
 namespace tf {

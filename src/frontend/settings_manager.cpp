@@ -22,7 +22,8 @@ void SettingsManager::start() {
 
 void SettingsManager::update(float) {
     AADropdown->setValue(display().antiAliasing / samplesPerEntry);
-    FPSDropdown->setValue(static_cast<int>(std::ranges::find(frameCaps, display().targetFrameRate) - frameCaps));
+    FPSDropdown->setValue(
+        static_cast<int>(std::ranges::find(frameCaps, display().targetFrameRate) - frameCaps));
     showResolution();
 }
 

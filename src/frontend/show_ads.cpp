@@ -28,7 +28,8 @@ void AdsInitialise::start() {
 }
 
 void ShowAds::start() {
-    subscription_ = videos().subscribe([this](VideoEvent event, const std::string& message) { handle(event, message); });
+    subscription_ =
+        videos().subscribe([this](VideoEvent event, const std::string& message) { handle(event, message); });
     RequestReward();
 }
 
@@ -43,12 +44,8 @@ void ShowAds::RequestReward() {
 
 void ShowAds::handle(VideoEvent event, const std::string& message) {
     switch (event) {
-    case VideoEvent::Loaded:
-        failedLoads_ = 0;
-        return logEvent("Loaded");
-    case VideoEvent::FailedToLoad:
-        retryLater();
-        return logEvent("FailedToLoad", " with message: " + message);
+    case VideoEvent::Loaded: failedLoads_ = 0; return logEvent("Loaded");
+    case VideoEvent::FailedToLoad: retryLater(); return logEvent("FailedToLoad", " with message: " + message);
     case VideoEvent::Opening: return logEvent("Opened");
     case VideoEvent::Started: return logEvent("Started");
     case VideoEvent::Rewarded:
@@ -65,7 +62,8 @@ void ShowAds::handle(VideoEvent event, const std::string& message) {
 
 /// Twice as long after each failure.
 void ShowAds::retryLater() {
-    after(std::min(std::ldexp(firstRetryDelay, failedLoads_++), longestRetryDelay), [this] { RequestReward(); });
+    after(std::min(std::ldexp(firstRetryDelay, failedLoads_++), longestRetryDelay),
+          [this] { RequestReward(); });
 }
 
 RewardedVideos& ShowAds::videos() const {

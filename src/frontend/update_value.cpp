@@ -5,8 +5,9 @@
 #include "frontend/stored_settings.h"
 #include "shared/sync_data.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tf {
 namespace {
@@ -37,21 +38,37 @@ std::string UpdateValue::shownValue() const {
     return {};
 }
 
-void UpdateValue::VolumeDown() { stepLoudness(stored::volume, -1); }
+void UpdateValue::VolumeDown() {
+    stepLoudness(stored::volume, -1);
+}
 
-void UpdateValue::VolumeUp() { stepLoudness(stored::volume, 1); }
+void UpdateValue::VolumeUp() {
+    stepLoudness(stored::volume, 1);
+}
 
-void UpdateValue::VolumeDownSFX() { stepLoudness(stored::sfx, -1); }
+void UpdateValue::VolumeDownSFX() {
+    stepLoudness(stored::sfx, -1);
+}
 
-void UpdateValue::VolumeUpSFX() { stepLoudness(stored::sfx, 1); }
+void UpdateValue::VolumeUpSFX() {
+    stepLoudness(stored::sfx, 1);
+}
 
-void UpdateValue::HealthDown() { stepMatchSetting(stored::health, shared<SyncData>().health, -1); }
+void UpdateValue::HealthDown() {
+    stepMatchSetting(stored::health, shared<SyncData>().health, -1);
+}
 
-void UpdateValue::HealthUp() { stepMatchSetting(stored::health, shared<SyncData>().health, 1); }
+void UpdateValue::HealthUp() {
+    stepMatchSetting(stored::health, shared<SyncData>().health, 1);
+}
 
-void UpdateValue::WorldDown() { stepMatchSetting(stored::worldSize, shared<SyncData>().worldSize, -1); }
+void UpdateValue::WorldDown() {
+    stepMatchSetting(stored::worldSize, shared<SyncData>().worldSize, -1);
+}
 
-void UpdateValue::WorldUp() { stepMatchSetting(stored::worldSize, shared<SyncData>().worldSize, 1); }
+void UpdateValue::WorldUp() {
+    stepMatchSetting(stored::worldSize, shared<SyncData>().worldSize, 1);
+}
 
 void UpdateValue::stepLoudness(const StoredNumber& setting, int steps) {
     stepVolume(game(), setting, steps);

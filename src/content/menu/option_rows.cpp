@@ -17,7 +17,8 @@ void addFullScreenRow(GameObject& body, Rows& rows) {
 }
 
 InputField& addNameRow(GameObject& body, Rows& rows) {
-    return addField(body, "Name", addCaption(body, rows.next(), "Name"), {.placeholder = "Your name", .maxLength = longestPlayerName});
+    return addField(body, "Name", addCaption(body, rows.next(), "Name"),
+                    {.placeholder = "Your name", .maxLength = longestPlayerName});
 }
 
 } // namespace tf

@@ -13,7 +13,8 @@ InputField& addNameRow(GameObject& body, Rows& rows);
 
 /// Returns the value's label.
 template <class Owner>
-Text& addStepperRow(GameObject& body, Rows& rows, const std::string& caption, Owner& owner, void (Owner::*down)(), void (Owner::*up)()) {
+Text& addStepperRow(GameObject& body, Rows& rows, const std::string& caption, Owner& owner,
+                    void (Owner::*down)(), void (Owner::*up)()) {
     const Stepper stepper = addStepper(body, caption, addCaption(body, rows.next(), caption), "");
     stepper.down.onClick.connect(owner, down);
     stepper.up.onClick.connect(owner, up);

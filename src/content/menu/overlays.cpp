@@ -23,18 +23,23 @@ constexpr float popupPadding = 30;
 constexpr float headlineHeight = 38;
 
 void addFrameCounter(GameObject& canvas) {
-    Text& label = addLabel(canvas, "FPS", at(anchor::bottomRight, counterOffset, counterSize), "", theme::label.sized(counterTextSize).right());
+    Text& label = addLabel(canvas, "FPS", at(anchor::bottomRight, counterOffset, counterSize), "",
+                           theme::label.sized(counterTextSize).right());
     label.object().add<Canvas>().sortOrder = overlayOrder;
     label.object().add<UpdateFPS>().text = label;
     label.object().setActive(false);
 }
 
 void addAchievementPopup(GameObject& canvas) {
-    GameObject& root = addSurface(canvas, "Achievement", at(anchor::top, {0, -theme::gap}, popupSize), theme::panel).object();
+    GameObject& root =
+        addSurface(canvas, "Achievement", at(anchor::top, {0, -theme::gap}, popupSize), theme::panel)
+            .object();
     root.add<Canvas>().sortOrder = overlayOrder;
-    addPanelMotion(root, *root.get<RectTransform>(), {panelStates::pageShown, panelStates::pageHidden, popupEntrance});
+    addPanelMotion(root, *root.get<RectTransform>(),
+                   {panelStates::pageShown, panelStates::pageHidden, popupEntrance});
     addIcon(root, at(anchor::left, {popupPadding, 0}, trophySize), "trophy");
-    GameObject& lines = addWidget(root, "Lines", whole.inset(popupPadding).inset(trophySize.x + theme::gap, 0, 0, 0));
+    GameObject& lines =
+        addWidget(root, "Lines", whole.inset(popupPadding).inset(trophySize.x + theme::gap, 0, 0, 0));
     addLabel(lines, "Headline", fromTop(0, headlineHeight), "Achievement unlocked", theme::note.left());
 
     auto& popup = root.add<AchievementPopup>();

@@ -4,7 +4,8 @@ namespace tf {
 
 class GameObject;
 
-/// What shows over both scenes, on the canvas that outlives them: the frame counter and the achievement pop-up.
+/// What shows over both scenes, on the canvas that outlives them: the frame counter and the achievement
+/// pop-up.
 void addOverlays(GameObject& canvas);
 
 } // namespace tf

@@ -44,7 +44,8 @@ private:
         return body;
     }
 
-    GameObject& addAction(GameObject& body, const Place& place, const ButtonLook& look, void (SetOptions::*action)()) {
+    GameObject& addAction(GameObject& body, const Place& place, const ButtonLook& look,
+                          void (SetOptions::*action)()) {
         Button& button = addButton(body, look.label, place, look);
         button.onClick.connect(actions_, action);
         return button.object();
@@ -57,7 +58,8 @@ private:
         if (inMatch_) addLabel(body, "Hint", rows.next(), "The fight goes on around you!", theme::body);
         addAction(body, rows.next(), {"Resume", "play", theme::green}, &SetOptions::Resume);
         addAction(body, rows.next(), {"Options", "gear"}, &SetOptions::SwitchOptions);
-        if (inMatch_) addAction(body, rows.next(), {"Leave match", "home", theme::orange}, &SetOptions::MainMenu);
+        if (inMatch_)
+            addAction(body, rows.next(), {"Leave match", "home", theme::orange}, &SetOptions::MainMenu);
         addAction(body, rows.next(), {"Quit", "power", theme::red}, &SetOptions::Quit);
     }
 
@@ -65,20 +67,23 @@ private:
         GameObject& body = addPage(actions_.options, "Options", "Options", optionsSize);
         addDisplayOptions(addWidget(body, "Display", whole.column(0, 2).inset(0, 0, theme::gap, 0)));
         addPlayerOptions(addWidget(body, "Player", whole.column(1, 2).inset(theme::gap, 0, 0, 0)));
-        addAction(body, dialogButton(0, 2), {"Back", "left", theme::red}, &SetOptions::Back).add<CancelButton>();
+        addAction(body, dialogButton(0, 2), {"Back", "left", theme::red}, &SetOptions::Back)
+            .add<CancelButton>();
         addAction(body, dialogButton(1, 2), {"Keys", "keyboard", theme::violet}, &SetOptions::OpenKeybinds);
     }
 
     void addKeys() {
         GameObject& body = addPage(actions_.keybinds, "Keys", "Keys", keysSize);
-        //KEYSPAGE
-        addAction(body, dialogButton(0, 1), {"Back", "left", theme::red}, &SetOptions::BackKey).add<CancelButton>();
+        buildKeysPage(addWidget(body, "Bindings", whole.inset(0, 0, 0, theme::controlHeight + theme::gap)));
+        addAction(body, dialogButton(0, 1), {"Back", "left", theme::red}, &SetOptions::BackKey)
+            .add<CancelButton>();
     }
 
     static void addDisplayOptions(GameObject& column) {
         Rows rows;
-        addValue(column, rows, "Resolution", Role::resolution, &UpdateValue::ResDown, &UpdateValue::ResUp).resolutions = {
-            {960, 540}, {1024, 768}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+        addValue(column, rows, "Resolution", Role::resolution, &UpdateValue::ResDown, &UpdateValue::ResUp)
+            .resolutions = {{960, 540},  {1024, 768},  {1280, 720},  {1366, 768},
+                            {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
         addFullScreenRow(column, rows);
         addSwitch(column, rows, "Vertical sync", &SetOptions::Vsync).isVsync = true;
         addSwitch(column, rows, "Anti-aliasing", &SetOptions::AA).isAA = true;
@@ -95,13 +100,15 @@ private:
         naming.inputField->onEndEdit.connect(naming, [&naming](const std::string&) { naming.SetName(); });
     }
 
-    static UpdateValue& addValue(GameObject& column, Rows& rows, const std::string& caption, Role role, void (UpdateValue::*down)(), void (UpdateValue::*up)()) {
+    static UpdateValue& addValue(GameObject& column, Rows& rows, const std::string& caption, Role role,
+                                 void (UpdateValue::*down)(), void (UpdateValue::*up)()) {
         auto& value = column.add<UpdateValue>(role);
         value.text = addStepperRow(column, rows, caption, value, down, up);
         return value;
     }
 
-    static SetOptions& addSwitch(GameObject& column, Rows& rows, const std::string& caption, void (SetOptions::*flip)()) {
+    static SetOptions& addSwitch(GameObject& column, Rows& rows, const std::string& caption,
+                                 void (SetOptions::*flip)()) {
         Button& button = addButtonRow(column, rows, caption);
         auto& option = button.object().add<SetOptions>();
         option.text = labelOf(button);

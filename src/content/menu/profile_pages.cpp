@@ -33,14 +33,16 @@ void addCrowdfunding(GameObject& body, const Place& place) {
 
 void addScore(GameObject& body, const Place& place, const std::string& caption, int score) {
     GameObject& tile = addSurface(body, caption, place, theme::well).object();
-    addLabel(tile, "Score", whole.inset(theme::gap, 0, theme::gap, lineHeight - theme::gap), std::to_string(score), theme::title);
+    addLabel(tile, "Score", whole.inset(theme::gap, 0, theme::gap, lineHeight - theme::gap),
+             std::to_string(score), theme::title);
     addLabel(tile, "Caption", fromBottom(0, lineHeight), caption, theme::note);
 }
 
 void addAchievement(GameObject& body, const Place& place, const std::string& title, bool unlocked) {
     GameObject& row = addWidget(body, title, place);
     addIcon(row, at(anchor::left, {}, badgeSize), unlocked ? "trophy" : "lock");
-    addLabel(row, "Title", whole.inset(badgeSize.x + theme::gap, 0, 0, 0), title, theme::body.left().tinted(unlocked ? theme::gold : theme::muted));
+    addLabel(row, "Title", whole.inset(badgeSize.x + theme::gap, 0, 0, 0), title,
+             theme::body.left().tinted(unlocked ? theme::gold : theme::muted));
 }
 
 } // namespace
@@ -50,11 +52,14 @@ void buildAccountPage(GameObject& body) {
     auto& account = body.add<AccountSettings>();
     account.text = addNameRow(body, rows);
     account.text->onEndEdit.connect(account, &AccountSettings::SetName);
-    addLabel(body, "Hint", rows.next(), "Friends see this name above your fighter and in the chat.", theme::note.wrapped());
+    addLabel(body, "Hint", rows.next(), "Friends see this name above your fighter and in the chat.",
+             theme::note.wrapped());
 
     const Place links = rows.next();
-    addStatisticsLink(body, links.column(0, 2), {"Scores", "stats"}).onClick.connect(account, &AccountSettings::ShowLeaderboard);
-    addStatisticsLink(body, links.column(1, 2), {"Achievements", "trophy"}).onClick.connect(account, &AccountSettings::ShowAchievements);
+    addStatisticsLink(body, links.column(0, 2), {"Scores", "stats"})
+        .onClick.connect(account, &AccountSettings::ShowLeaderboard);
+    addStatisticsLink(body, links.column(1, 2), {"Achievements", "trophy"})
+        .onClick.connect(account, &AccountSettings::ShowAchievements);
     if (!body.game().settings().crowdfundingAddress.empty()) addCrowdfunding(body, rows.next());
 }
 
@@ -66,8 +71,10 @@ void buildStatisticsPage(GameObject& body) {
     body.add<Achieve>().text = addLabel(body, "Record", rows.next(lineHeight), "", theme::heading);
 
     const Place tiles = rows.next(tileHeight);
-    addScore(body, tiles.column(0, 2), "Enemies killed", records.score(settings.gameServices.leaderboard_enemies_killed));
-    addScore(body, tiles.column(1, 2), "Games played", records.score(settings.gameServices.leaderboard_games_played));
+    addScore(body, tiles.column(0, 2), "Enemies killed",
+             records.score(settings.gameServices.leaderboard_enemies_killed));
+    addScore(body, tiles.column(1, 2), "Games played",
+             records.score(settings.gameServices.leaderboard_games_played));
 
     addLabel(body, "Achievements", rows.next(lineHeight), "Achievements", theme::heading.left());
     for (const Achievement& achievement : achievementsOf(settings))

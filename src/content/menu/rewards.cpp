@@ -39,12 +39,17 @@ void buildRewardDialog(GameObject& root) {
 
 void addWallet(GameObject& parent) {
     GameObject& wallet = addWidget(parent, "Wallet", at(anchor::topRight, walletOffset, walletSize));
-    GameObject& balance = addSurface(wallet, "Balance", whole.part(0, balanceShare).inset(0, balanceInset, 0, balanceInset), theme::well).object();
+    GameObject& balance =
+        addSurface(wallet, "Balance", whole.part(0, balanceShare).inset(0, balanceInset, 0, balanceInset),
+                   theme::well)
+            .object();
     addIcon(balance, at(anchor::left, {balanceInset, 0}, coinSize), "coin");
-    Text& amount = addLabel(balance, "Amount", whole.inset(coinSize.x + balanceInset, 0, balanceInset, 0), "", theme::label.tinted(theme::gold));
+    Text& amount = addLabel(balance, "Amount", whole.inset(coinSize.x + balanceInset, 0, balanceInset, 0), "",
+                            theme::label.tinted(theme::gold));
     balance.add<CreditsDisplay>().text = amount;
 
-    Button& video = addButton(wallet, "Video", whole.part(balanceShare, 1), {"+" + std::to_string(rewardCounters), "video", theme::green, videoTextSize});
+    Button& video = addButton(wallet, "Video", whole.part(balanceShare, 1),
+                              {"+" + std::to_string(rewardCounters), "video", theme::green, videoTextSize});
     video.onClick.connect(video.object().add<WatchRewardAd>(), &WatchRewardAd::Reward);
 }
 

@@ -42,7 +42,8 @@ void buildGraphicsPage(GameObject& body) {
 void buildAudioPage(GameObject& body) {
     Rows rows;
     auto& control = body.add<AudioControl>();
-    control.volume = addStepperRow(body, rows, "Music", control, &AudioControl::VolumeDown, &AudioControl::VolumeUp);
+    control.volume =
+        addStepperRow(body, rows, "Music", control, &AudioControl::VolumeDown, &AudioControl::VolumeUp);
     control.sfx = addStepperRow(body, rows, "Effects", control, &AudioControl::SFXDown, &AudioControl::SFXUp);
 }
 

@@ -49,19 +49,24 @@ void buildPurchaseDialog(GameObject& root) {
 
 void addPrice(GameObject& card) {
     GameObject& price = addWidget(card, "Price", fromBottom(cardRim / 2, stripHeight));
-    addLabel(price, "Amount", at(anchor::centre, {coinSize.x / 2, 0}, amountSize), "", theme::label.sized(cardTextSize).tinted(theme::gold));
+    addLabel(price, "Amount", at(anchor::centre, {coinSize.x / 2, 0}, amountSize), "",
+             theme::label.sized(cardTextSize).tinted(theme::gold));
     addIcon(price, at(anchor::centre, {-amountSize.x / 2, 0}, coinSize), "coin");
 }
 
 void buildCard(GameObject& card) {
     makeWidget(card, whole);
     makeSurface(card, theme::card, theme::violet);
-    addLabel(card, "Name", fromTop(0, stripHeight).inset(cardRim, 0, cardRim, 0), "", theme::label.sized(cardTextSize));
-    addSurface(card, "Background", whole.inset(cardRim, stripHeight, cardRim, stripHeight + cardRim / 2), theme::rounded);
+    addLabel(card, "Name", fromTop(0, stripHeight).inset(cardRim, 0, cardRim, 0), "",
+             theme::label.sized(cardTextSize));
+    addSurface(card, "Background", whole.inset(cardRim, stripHeight, cardRim, stripHeight + cardRim / 2),
+               theme::rounded);
     Image& picture = addPicture(card, "Picture", at(anchor::centre, {0, cardRim / 4}, {}), {});
     picture.material.keepAccents = true;
     addPrice(card);
-    addLabel(card, "Description", fromBottom(stripHeight + cardRim, descriptionHeight).inset(theme::gap, 0, theme::gap, 0), "", theme::note.tinted(theme::cream).wrapped());
+    addLabel(card, "Description",
+             fromBottom(stripHeight + cardRim, descriptionHeight).inset(theme::gap, 0, theme::gap, 0), "",
+             theme::note.tinted(theme::cream).wrapped());
 
     auto& offer = card.add<BuyItem>();
     offer.dialogue = Template("Purchase", buildPurchaseDialog);
@@ -73,13 +78,17 @@ void addCrossFade(GameObject& grid) {
     const Ref<CanvasGroup> group = grid.add<CanvasGroup>();
     auto& animator = grid.add<Animator>();
     animator.addState({.name = "In", .pose = [group](float t) { group->alpha = t; }, .duration = fadeInTime});
-    animator.addState({.name = "Out", .pose = [group](float t) { group->alpha = 1 - t; }, .duration = DisplayStoreItems::switchDelay, .next = "In"});
+    animator.addState({.name = "Out",
+                       .pose = [group](float t) { group->alpha = 1 - t; },
+                       .duration = DisplayStoreItems::switchDelay,
+                       .next = "In"});
     animator.addTransition({"", "Out", "Switch"});
 }
 
 DisplayStoreItems& addTab(GameObject& bar, int index, GameObject& grid) {
     const ShopTab& tab = tabs[index];
-    Button& button = addButton(bar, tab.label, whole.column(index, std::size(tabs)), {tab.label, tab.icon, theme::violet, tabTextSize});
+    Button& button = addButton(bar, tab.label, whole.column(index, std::size(tabs)),
+                               {tab.label, tab.icon, theme::violet, tabTextSize});
     button.disabledShade = openTabShade;
 
     auto& page = button.object().add<DisplayStoreItems>();

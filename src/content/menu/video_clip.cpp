@@ -55,13 +55,21 @@ struct Clip {
 };
 
 Clip addClip(GameObject& body) {
-    GameObject& stage = addSurface(body, "Stage", whole.inset(0, 0, 0, theme::controlHeight + theme::gap), theme::rounded, stageColor).object();
+    GameObject& stage = addSurface(body, "Stage", whole.inset(0, 0, 0, theme::controlHeight + theme::gap),
+                                   theme::rounded, stageColor)
+                            .object();
     Clip clip{
         .skins = body.game().shared().get<ShopCatalogue>().all(ShopItemType::Skin),
-        .rays = addPicture(stage, "Rays", at(anchor::centre, stageCentre, raysSize), Sprite("ui/rays"), theme::gold),
+        .rays = addPicture(stage, "Rays", at(anchor::centre, stageCentre, raysSize), Sprite("ui/rays"),
+                           theme::gold),
         .star = addPicture(stage, "Star", at(anchor::centre, stageCentre, starSize), {}),
-        .progressBar = addSurface(stage, "Progress", fromBottom(theme::gap, progressHeight).inset(theme::gap, 0, theme::gap, 0), theme::pill, theme::gold),
-        .tip = addLabel(stage, "Tip", fromBottom(theme::gap + progressHeight, tipHeight).inset(theme::gap, 0, theme::gap, 0), "", theme::label.wrapped()),
+        .progressBar = addSurface(stage, "Progress",
+                                  fromBottom(theme::gap, progressHeight).inset(theme::gap, 0, theme::gap, 0),
+                                  theme::pill, theme::gold),
+        .tip =
+            addLabel(stage, "Tip",
+                     fromBottom(theme::gap + progressHeight, tipHeight).inset(theme::gap, 0, theme::gap, 0),
+                     "", theme::label.wrapped()),
     };
     clip.star->material.keepAccents = true;
     return clip;

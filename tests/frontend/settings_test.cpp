@@ -1,0 +1,158 @@
+#include "content/menu/pause_menu.h"
+#include "engine/ui/dropdown.h"
+#include "fighter/player_control.h"
+#include "frontend/esc_menu.h"
+#include "support/installation.h"
+#include "support/test_match.h"
+#include "support/ui_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+const std::string pauseMenu = "Pause/Panel/Menu/Box/Body/";
+const std::string options = "Pause/Panel/Options/Box/Body/";
+
+class SettingsPages : public testing::Test, public Installation {
+protected:
+    SettingsPages() { launch(); }
+
+    void choose(const std::string& list, const std::string& entry) {
+        click(game(), "Graphics/Box/Body/" + list);
+        click(game(), "Graphics/Box/Body/" + list + "/List/" + entry);
+    }
+    void openOptions() {
+        pressEscape();
+        click(game(), pauseMenu + "Options");
+    }
+    bool paused() { return game().scene().first<EscMenu>()->state; }
+};
+
+TEST_F(SettingsPages, EveryChoiceTakesEffectAndSurvivesARestart) {
+    click(game(), "Canvas/Minor/Settings");
+    choose("Frame rate", "30");
+    choose("Anti-aliasing", "4x");
+    choose("Resolution", "1600 wide");
+    click(game(), "Graphics/Box/Body/Full screen");
+    click(game(), "Graphics/Box/Body/Frame counter");
+    click(game(), "Canvas/SettingsMinor/Audio");
+    for (const char* step : {"Music/Down", "Music/Down", "Effects/Up", "Effects/Down"})
+        click(game(), std::string("Audio/Box/Body/") + step);
+    pressEscape();
+    click(game(), "Canvas/Minor/Profile");
+    typeInto(game(), "Account/Box/Body/Name", "Zoë");
+    game().tap(Key::Return);
+
+    for (const char* when : {"at once", "after a restart"}) {
+        SCOPED_TRACE(when);
+        game().run(1.1f);
+        EXPECT_EQ(display().frameRate(), 30);
+        EXPECT_FALSE(display().verticalSync);
+        EXPECT_EQ(display().antiAliasing, 4);
+        EXPECT_EQ(display().size(), PixelSize(1600, 900));
+        EXPECT_FALSE(display().fullScreen());
+        EXPECT_TRUE(showsText(game(), "FPS: 60"));
+        EXPECT_EQ(record().volume, 80);
+        EXPECT_EQ(record().sfx, 90);
+        EXPECT_EQ(record().name, "Zoë");
+        EXPECT_EQ(game().scene().find("Frame rate")->get<Dropdown>()->value(), 1);
+        launch();
+    }
+}
+
+TEST_F(SettingsPages, ThePauseMenuChangesOnlyWhatIsPressed) {
+    click(game(), "Canvas/Minor/Settings");
+    choose("Frame rate", "15");
+    pressEscape();
+    openOptions();
+    click(game(), options + "Display/Anti-aliasing");
+    click(game(), options + "Display/Resolution/Down");
+    click(game(), options + "Player/Health/Up");
+    EXPECT_EQ(display().antiAliasing, 0);
+    EXPECT_EQ(display().frameRate(), 15);
+    EXPECT_EQ(display().resolution(), PixelSize(1600, 900));
+    EXPECT_EQ(record().health, 200) << "one step from the 100 that it showed";
+
+    click(game(), options + "Display/Vertical sync");
+    EXPECT_TRUE(display().verticalSync);
+    click(game(), options + "Display/Vertical sync");
+    for (int i = 0; i < 3; ++i) click(game(), options + "Display/Resolution/Up");
+    for (int i = 0; i < 10; ++i) click(game(), options + "Player/Health/Up");
+    launch();
+    EXPECT_EQ(display().frameRate(), 15);
+    EXPECT_EQ(display().antiAliasing, 0);
+    EXPECT_EQ(display().resolution(), display().screenSize());
+    EXPECT_EQ(record().health, 1000);
+}
+
+TEST_F(SettingsPages, UnusableStoredValuesFallBackToTheirDefaults) {
+    for (const char* key : {"targetFPS", "resX", "lastShop", "volume", "health", "aA"})
+        prefs().setInt(key, -7);
+    prefs().setInt("vsync", 0);
+    prefs().setString("sfx", "loud");
+    prefs().setString("space", "NoSuchKey");
+    prefs().setString("name", "  ");
+    launch();
+    EXPECT_EQ(display().targetFrameRate, 60);
+    EXPECT_EQ(display().resolution(), display().screenSize());
+    EXPECT_EQ(display().antiAliasing, 2);
+    EXPECT_EQ(prefs().getInt("lastShop"), 0);
+    EXPECT_EQ(record().volume, 100);
+    EXPECT_EQ(record().sfx, 100);
+    EXPECT_EQ(record().health, 100);
+    EXPECT_EQ(record().space, Key::Space);
+    EXPECT_TRUE(record().name.starts_with("Rookie "));
+}
+
+TEST_F(SettingsPages, EscapeBacksOutOneStepAtATime) {
+    click(game(), "Canvas/Minor/Settings");
+    click(game(), "Graphics/Box/Body/Resolution");
+    pressEscape();
+    EXPECT_FALSE(game().scene().find("Resolution/List"));
+    EXPECT_TRUE(visible(game(), "Canvas/Graphics"));
+    pressEscape();
+    EXPECT_TRUE(visible(game(), "Canvas/Minor"));
+    EXPECT_FALSE(paused());
+
+    openOptions();
+    click(game(), options + "Keys");
+    click(game(), "Pause/Panel/Keys/Box/Body/Bindings/Jump");
+    for (const std::string page : {"Keys", "Options", "Menu"}) {
+        pressEscape();
+        EXPECT_TRUE(game().scene().find("Pause/Panel/" + page)) << page;
+    }
+    pressEscape();
+    EXPECT_FALSE(paused());
+}
+
+TEST(PauseInAMatch, KeepsTheMatchSettingsAndHoldsTheFighter) {
+    TestMatch match({});
+    TestGame& host = match.host();
+    host.game().prefs().setInt("health", 900);
+    addMatchPauseMenu(host.scene());
+    host.step();
+    EXPECT_EQ(host.shared<SyncData>().health, 100);
+    host.scene().allNamed("PauseCanvas").back()->destroy();
+
+    const auto control = localFighter(host)->get<PlayerControl>();
+    host.hold(Key::D);
+    host.step(2);
+    ASSERT_TRUE(control->d);
+    host.tap(Key::Escape);
+    host.step(2);
+    EXPECT_FALSE(control->enabled());
+    EXPECT_FALSE(control->d) << "it would walk on, off the edge";
+    click(host, pauseMenu + "Resume");
+    host.step();
+    EXPECT_TRUE(control->enabled());
+
+    click(host, "PauseCanvas/Open");
+    click(host, pauseMenu + "Leave match");
+    host.run(1);
+    EXPECT_EQ(host.scene().name(), "Lobby");
+    EXPECT_EQ(host.shared<SyncData>().health, 900);
+}
+
+} // namespace
+} // namespace tf

@@ -1,0 +1,111 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "fighter/sync_name.h"
+#include "frontend/buy_item.h"
+#include "frontend/player_identity.h"
+#include "frontend/shop_item.h"
+#include "support/installation.h"
+#include "support/party.h"
+#include "support/ui_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+GameObject& cardOf(TestGame& game, std::string_view name) {
+    for (const Ref<BuyItem>& card : game.scene().all<BuyItem>())
+        if (card->object().child(0).get<Text>()->text == name) return card->object();
+    throw std::runtime_error("No card for " + std::string(name));
+}
+
+void openTab(TestGame& game, const std::string& tab) {
+    click(game, "Shop/Box/Body/Tabs/" + tab);
+    game.run(0.5f);
+}
+
+void buy(TestGame& game, std::string_view name) {
+    click(game, cardOf(game, name));
+    click(game, "Purchase(Clone)/Box/Body/Buy");
+    game.run(1.1f);
+}
+
+bool somebodyWears(TestGame& game, std::string_view picture) {
+    return std::ranges::any_of(game.scene().all<SpriteRenderer>(),
+                               [&](auto part) { return part->sprite.name() == picture; });
+}
+
+class Shop : public testing::Test, public Installation {
+protected:
+    Shop() { click(launch(), "Canvas/Minor/Store"); }
+};
+
+TEST_F(Shop, ABoughtMapIsPaidSavedAndPlayableAtOnce) {
+    prefs().setInt("Counters", 300);
+    openTab(game(), "Maps");
+    ASSERT_FALSE(record().maps[4]);
+    click(game(), cardOf(game(), "Windmill Ridge"));
+    click(game(), "Purchase(Clone)/Box/Body/Buy");
+    EXPECT_TRUE(record().maps[4]);
+    EXPECT_EQ(onDisk().getInt("Counters"), 50);
+    EXPECT_EQ(onDisk().getInt("Owned Maps number 4"), 1);
+
+    launch();
+    EXPECT_TRUE(record().maps[4]);
+    EXPECT_NO_THROW(cardOf(game(), "Half Pipe")) << "the shop opens where it was left";
+}
+
+TEST_F(Shop, NeverChargesTwiceOrOverdraws) {
+    buy(game(), "Robot");
+    cardOf(game(), "Robot").get<BuyItem>()->Confirmed();
+    EXPECT_EQ(prefs().getInt("Counters"), 125);
+
+    click(game(), cardOf(game(), "Pirate"));
+    prefs().setInt("Counters", 124);
+    click(game(), "Purchase(Clone)/Box/Body/Buy");
+    game().run(1.1f);
+    click(game(), cardOf(game(), "Pirate"));
+    game().run(0.5f);
+    EXPECT_TRUE(showsText(game(), "Purchase Fail!"));
+    EXPECT_EQ(prefs().getInt("Counters"), 124);
+    EXPECT_FALSE(prefs().has("Owned Skin number 5"));
+}
+
+TEST_F(Shop, ASkinBringsItsColourButALaterChoiceStays) {
+    prefs().setInt("Counters", 1000);
+    const ShopItem frogGreen = *game().shared<ShopCatalogue>().find(ShopItemType::Skin, 6)->applyOnSprite;
+    buy(game(), "Frog");
+    EXPECT_EQ(record().color, frogGreen.foregroundColor);
+    EXPECT_EQ(prefs().getInt("Colorselected"), frogGreen.itemID);
+    EXPECT_TRUE(prefs().has(ownedKey(ShopItemType::Color, frogGreen.itemID)));
+
+    openTab(game(), "Colours");
+    prefs().setInt("Owned Color number 8", 1);
+    click(game(), cardOf(game(), "Bubblegum"));
+    const Color chosen = record().color;
+    EXPECT_NE(chosen, frogGreen.foregroundColor);
+    openTab(game(), "Skins");
+    launch();
+    EXPECT_EQ(record().color, chosen);
+    EXPECT_TRUE(somebodyWears(game(), "skins/frog/head"));
+}
+
+TEST(ShopInAParty, FriendsSeeABoughtSkinAndANewName) {
+    Party party(1);
+    ASSERT_TRUE(party.connect());
+    party.run(2);
+    TestGame& buyer = party.client(0);
+    cardOf(buyer, "Robot").get<BuyItem>()->Confirmed();
+    renamePlayer(buyer.game(), "Bolt");
+    EXPECT_TRUE(party.runUntil([&] {
+        return somebodyWears(party.host(), "skins/robot/head") &&
+               std::ranges::any_of(party.host().scene().all<SyncName>(),
+                                   [](auto tag) { return tag->text->text == "Bolt"; });
+    }));
+
+    ASSERT_TRUE(party.startMatch());
+    EXPECT_TRUE(party.runUntil([&] { return somebodyWears(party.host(), "skins/robot/head"); }));
+}
+
+} // namespace
+} // namespace tf
