@@ -127,7 +127,7 @@ TEST_F(SettingsPages, EscapeBacksOutOneStepAtATime) {
 }
 
 TEST(PauseInAMatch, KeepsTheMatchSettingsAndHoldsTheFighter) {
-    TestMatch match({});
+    TestMatch match;
     TestGame& host = match.host();
     host.game().prefs().setInt("health", 900);
     addMatchPauseMenu(host.scene());
@@ -135,7 +135,7 @@ TEST(PauseInAMatch, KeepsTheMatchSettingsAndHoldsTheFighter) {
     EXPECT_EQ(host.shared<SyncData>().health, 100);
     host.scene().allNamed("PauseCanvas").back()->destroy();
 
-    const auto control = localFighter(host)->get<PlayerControl>();
+    const auto control = localFighter(host).get<PlayerControl>();
     host.hold(Key::D);
     host.step(2);
     ASSERT_TRUE(control->d);

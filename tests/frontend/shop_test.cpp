@@ -1,4 +1,5 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/text.h"
 #include "fighter/sync_name.h"
 #include "frontend/buy_item.h"

@@ -55,7 +55,7 @@ void buildAccountPage(GameObject& body) {
     addLabel(body, "Hint", rows.next(), "Friends see this name above your fighter and in the chat.",
              theme::note.wrapped());
 
-    const Place links = rows.next();
+    const Place links = fromBottom(0, theme::controlHeight);
     addStatisticsLink(body, links.column(0, 2), {"Scores", "stats"})
         .onClick.connect(account, &AccountSettings::ShowLeaderboard);
     addStatisticsLink(body, links.column(1, 2), {"Achievements", "trophy"})

@@ -32,7 +32,7 @@ std::vector<MenuPage> shopPages() {
 
 std::vector<MenuPage> profilePages() {
     return {
-        {"Account", "Account", "user", {narrow.x, 540}, buildAccountPage, true},
+        {"Account", "Account", "user", {narrow.x, 428}, buildAccountPage, true},
         {"Statistics", "Statistics", "stats", narrow, buildStatisticsPage, true},
     };
 }

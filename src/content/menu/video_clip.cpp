@@ -24,6 +24,8 @@ constexpr float hopsPerSecond = 1.5f;
 constexpr float tipHeight = 110;
 constexpr float buttonShare = 0.68f;
 constexpr float progressHeight = 16;
+/// Room for the bar's round ends.
+constexpr float leastProgress = 0.05f;
 
 constexpr const char* tips[] = {
     "Let go of the hook at the bottom of a swing to fly furthest.",
@@ -50,7 +52,7 @@ struct Clip {
         star->object().get<RectTransform>()->setOffset(stageCentre + Vec2(0, hopHeight * hop));
         rays->object().setLocalAngle(raysDegreesPerSecond * time);
         tip->text = tips[actAt(progress, std::size(tips))];
-        progressBar->fillAmount = progress;
+        progressBar->object().get<RectTransform>()->anchorMax.x = glm::mix(leastProgress, 1.0f, progress);
     }
 };
 
