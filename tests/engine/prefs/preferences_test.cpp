@@ -1,5 +1,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/services/files.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
 }
 
 TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
+    const LogCapture log;
     Preferences prefs(file);
     prefs.setInt("Counters", 250);
     prefs.save();
