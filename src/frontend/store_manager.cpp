@@ -7,6 +7,7 @@
 #include "frontend/panels.h"
 #include "frontend/player_identity.h"
 #include "shared/names.h"
+#include "shared/sync_data.h"
 
 #include <fmt/chrono.h>
 
@@ -21,6 +22,12 @@ std::string longDate(std::time_t moment) {
 }
 
 } // namespace
+
+/// On the way from one level to the next the menu is hidden, and a reward would go unseen.
+void StoreManager::awake() {
+    const auto& record = shared<SyncData>();
+    if ((record.reconnect || record.reconnectServer) && !record.backToHome) setEnabled(false);
+}
 
 /// At the end of the frame, when the fighter has its stored colour and the balance exists.
 Routine StoreManager::greet() {

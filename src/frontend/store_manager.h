@@ -18,6 +18,7 @@ public:
     std::vector<const ShopItem*> shopItems;
 
 private:
+    void awake() override;
     void start() override { run(greet()); }
     Routine greet();
     void giveDailyReward();

@@ -82,10 +82,10 @@ TEST(Hud, AClientsPositionBarGoesByTheServersArena) {
 }
 
 TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
-    const auto name = [](TestGame& peer) { peer.shared<SyncData>().name = "Host"; };
+    const auto name = [](TestGame& peer) { peer.game().prefs().setString("name", "Host"); };
     TestMatch match({.clients = 1, .prepare = name});
     TestGame& guest = match.client(0);
-    guest.shared<SyncData>().name = "Guest";
+    renamePlayer(guest.game(), "Guest");
     match.run(5);
     EXPECT_TRUE(showsText(guest, "Players Left: 2"));
 

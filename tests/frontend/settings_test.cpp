@@ -1,4 +1,3 @@
-#include "content/menu/pause_menu.h"
 #include "engine/ui/dropdown.h"
 #include "fighter/player_control.h"
 #include "frontend/esc_menu.h"
@@ -127,13 +126,9 @@ TEST_F(SettingsPages, EscapeBacksOutOneStepAtATime) {
 }
 
 TEST(PauseInAMatch, KeepsTheMatchSettingsAndHoldsTheFighter) {
-    TestMatch match;
+    TestMatch match({.prepare = [](TestGame& peer) { peer.game().prefs().setInt("health", 900); }});
     TestGame& host = match.host();
-    host.game().prefs().setInt("health", 900);
-    addMatchPauseMenu(host.scene());
-    host.step();
     EXPECT_EQ(host.shared<SyncData>().health, 100);
-    host.scene().allNamed("PauseCanvas").back()->destroy();
 
     const auto control = localFighter(host).get<PlayerControl>();
     host.hold(Key::D);

@@ -30,6 +30,8 @@ protected:
         party.run(1.5f);
     }
 
+    void collectDailyReward() { click(host, "DailyReward(Clone)/Box/Body/OK"); }
+
     static bool endPanelShows(TestGame& game) {
         return showsText(game, "Level cleared!") || showsText(game, "Defeated") ||
                showsText(game, "Match over");
@@ -121,6 +123,7 @@ TEST_F(PartyFlow, ThreeFriendsPlayAnEveningByTheRealButtons) {
     EXPECT_EQ(networkOf(host).port, port);
     EXPECT_EQ(host.shared<SyncData>().serverName, "Sofa club");
 
+    collectDailyReward();
     click(host, "Canvas/Minor/SinglePlayer");
     click(host, "Canvas/PlayMinor/FreeForAll");
     click(host, "Canvas/FreeForAll/Box/Body/Levels/Fight");
@@ -136,6 +139,7 @@ TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels
     host.game().prefs().setFloat("19level", 50);
     host.scene().load(scenes::lobby);
     party.step(2);
+    collectDailyReward();
     ASSERT_TRUE(party.connect());
     pressLevel(host, 21);
     ASSERT_NO_FATAL_FAILURE(expectMatch(true, 21));
