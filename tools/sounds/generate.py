@@ -7,19 +7,23 @@
 
 import sys
 import zlib
+from functools import partial
 from pathlib import Path
 
 import numpy as np
 
 import fighter
 import mastering
+import music
 import reloads
 import shots
 import ui
 from dsp import RATE
+from tunes import TUNES
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "audio"
 EFFECT_QUALITY = 4
+MUSIC_QUALITY = 3
 
 
 def recipes():
@@ -29,6 +33,8 @@ def recipes():
             yield f"{folder.__name__}/{make.__name__}", make, mastering.one_shot, loudness, EFFECT_QUALITY
     for make, loudness in fighter.LOOP_LOUDNESS.items():
         yield f"fighter/{make.__name__}", make, mastering.seamless_loop, loudness, EFFECT_QUALITY
+    for name, tune in TUNES.items():
+        yield f"music/{name}", partial(music.track, tune), music.mastered, music.LOUDNESS, MUSIC_QUALITY
 
 
 def main(prefixes):

@@ -2,6 +2,7 @@
 #include "content/match/party_objects.h"
 #include "content/menu/menu.h"
 #include "content/menu/overlays.h"
+#include "content/music.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/ui/dialogs.h"
@@ -14,6 +15,7 @@ namespace tf {
 void buildLobbyScene(Scene& scene) {
     addMenuStage(scene);
     addDemoFighter(scene);
+    addMusic(scene);
     addServices(scene);
     addNetworkManager(scene);
     GameObject& lasting = scene.create("NoDestroyCanvas");

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tf {
+
+class Scene;
+
+void addMusic(Scene& scene);
+
+} // namespace tf
