@@ -84,7 +84,9 @@ void GrappleActivatorAI::pull(Vec3 direction, float dt) {
 
 void GrappleActivatorAI::drawBack(Vec3 direction, float dt) {
     rb->addForce(-direction * returnForce * dt);
-    if (glm::distance(hand->position(), object().position()) < catchDistance) letGo();
+    // It comes back so fast that it would step over the hand, and bite into whatever lies behind.
+    const float stepTowardHand = std::max(glm::dot(rb->velocity(), -direction), 0.0f) * dt;
+    if (glm::distance(hand->position(), object().position()) < catchDistance + stepTowardHand) letGo();
 }
 
 void GrappleActivatorAI::letGo() {

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     using namespace tf;
     const std::map<std::string_view, void (*)()> scenarios{
         {"fighter", bench::fighter},
+        {"load", bench::load},
         {"soak", bench::soak},
         {"traffic", bench::traffic},
     };

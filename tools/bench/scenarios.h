@@ -8,6 +8,7 @@ namespace tf::bench {
 void report(std::string_view name, double value);
 
 void fighter();
+void load();
 void soak();
 void traffic();
 

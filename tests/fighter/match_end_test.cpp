@@ -1,0 +1,91 @@
+#include "combat/health_ai.h"
+#include "engine/net/network.h"
+#include "engine/prefs/preferences.h"
+#include "fighter/player_control.h"
+#include "frontend/update_ui.h"
+#include "match/player_management.h"
+#include "shared/pref_keys.h"
+#include "support/test_match.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+constexpr float untilPanelsOpen = 6.0f;
+
+void hurt(const GameObject& body, float damage) { body.get<HealthAI>()->CmdUpdateHealth(damage); }
+
+void killBots(TestGame& host) {
+    for (const Ref<BaseControl>& bot : host.scene().all<BaseControl>()) hurt(bot->object(), 1000);
+}
+
+UpdateUI& hudOf(TestGame& game) { return *game.scene().first<UpdateUI>(); }
+
+TEST(MatchEndTest, ALevelIsWonWhenTheBotsAreDeadHoweverEarlyAndWhoeverElseLives) {
+    TestMatch match({.clients = 1, .bots = 2});
+    killBots(match.host());
+    match.run(untilPanelsOpen);
+    EXPECT_TRUE(hudOf(match.host()).won->active());
+    EXPECT_TRUE(hudOf(match.client(0)).clientWon->active());
+    for (TestGame& peer : match.games()) {
+        EXPECT_EQ(peer.game().prefs().getInt(prefKeys::wins), 1);
+        EXPECT_EQ(PlayerManagement::ofHost(peer.scene())->totalPlayers, 2);
+    }
+}
+
+TEST(MatchEndTest, TheRecordIsTheBestShareOfHealthAndNeverNegative) {
+    struct Case {
+        std::optional<float> stored;
+        float damage;
+        float record;
+    };
+    for (const Case& c : {Case{{}, 120, 40}, Case{40, 140, 40}, Case{40, 80, 60}, Case{{}, 500, 0}}) {
+        TestMatch match({.bots = 1, .health = 200});
+        Preferences& prefs = match.host().game().prefs();
+        if (c.stored) prefs.setFloat("0level", *c.stored);
+        hurt(localFighter(match.host()), c.damage);
+        killBots(match.host());
+        match.run(untilPanelsOpen);
+        EXPECT_FLOAT_EQ(prefs.getFloat("0level", -1), c.record);
+        EXPECT_FALSE(hudOf(match.host()).deadMessageServer->active());
+    }
+}
+
+TEST(MatchEndTest, ALevelIsLostWithTheLastHuman) {
+    TestMatch match({.clients = 1, .bots = 1, .health = 5000});
+    hurt(localFighter(match.host()), 9000);
+    match.run(untilPanelsOpen);
+    EXPECT_FALSE(hudOf(match.host()).deadMessageServer->active());
+    hurt(localFighter(match.client(0)), 9000);
+    match.run(1.0f);
+    EXPECT_TRUE(hudOf(match.host()).deadMessageServer->active());
+    EXPECT_TRUE(hudOf(match.client(0)).deadMessageClient->active());
+}
+
+TEST(MatchEndTest, ALeaverIsCountedDownAndAFreeForAllEndsWhenTheLastTwoDieTogether) {
+    TestMatch match({.clients = 2});
+    match.run(untilPanelsOpen);
+    match.client(1).game().network().stop();
+    match.run(1.0f);
+    EXPECT_EQ(PlayerManagement::ofHost(match.client(0).scene())->totalPlayers, 2);
+    EXPECT_FALSE(hudOf(match.host()).multiWonServer->active());
+
+    for (const Ref<PlayerControl>& human : match.host().scene().all<PlayerControl>()) hurt(human->object(), 1000);
+    match.run(1.0f);
+    EXPECT_TRUE(hudOf(match.host()).multiWonServer->active());
+    EXPECT_TRUE(hudOf(match.client(0)).clientMultiWon->active());
+}
+
+TEST(MatchEndTest, AnOnslaughtSendsWavesUntilThePlayerFalls) {
+    TestMatch match({.bots = 4, .health = 50000});
+    PlayerManagement& host = *PlayerManagement::ofHost(match.host().scene());
+    host.run(host.Onslaught());
+    match.run(16.0f);
+    hurt(localFighter(match.host()), 90000);
+    match.run(16.0f);
+    EXPECT_EQ(match.host().scene().all<BaseControl>().size(), 6u);
+}
+
+} // namespace
+} // namespace tf

@@ -1,0 +1,95 @@
+#include "bench/random_player.h"
+#include "bench/scenarios.h"
+#include "engine/physics/physics.h"
+#include "engine/render/offscreen_renderer.h"
+#include "shared/sync_data.h"
+#include "support/test_match.h"
+#include "world/arena_catalogue.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace tf::bench {
+namespace {
+
+constexpr int lastLevel = 20;
+constexpr int framesMeasured = 20 * 60;
+
+double realSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The last level, with bots that are awake and a fight in which no shot kills.
+class Brawl final {
+public:
+    explicit Brawl(std::optional<int> bots = {}) {
+        constexpr int endlessHealth = 1'000'000;
+        constexpr float untilBotsAreArmed = 12.0f;
+        party_.connect();
+        SyncData& match = game().shared<SyncData>();
+        const auto& level = game().shared<ArenaCatalogue>().levels.at(lastLevel);
+        match.isCampaign = true;
+        match.chunkID = lastLevel;
+        match.gameMode = level.gameMode;
+        match.numPlayers = bots.value_or(level.numBots);
+        match.health = match.botHealth = endlessHealth;
+        if (!party_.startMatch()) throw std::runtime_error("the match did not start");
+        party_.run(untilBotsAreArmed);
+    }
+
+    TestGame& game() { return party_.host(); }
+    void step() {
+        player_.play();
+        party_.step();
+    }
+
+private:
+    Party party_{0};
+    RandomPlayer player_{party_.host(), 1, true};
+};
+
+struct Cost {
+    double simulation;
+    double library;
+};
+
+Cost costOf(int fighters) {
+    Brawl brawl(fighters - 1);
+    const Physics& physics = brawl.game().game().physics();
+    const Cost before{realSeconds(), physics.librarySeconds()};
+    for (int frame = 0; frame < framesMeasured; ++frame) brawl.step();
+    return {realSeconds() - before.simulation, physics.librarySeconds() - before.library};
+}
+
+/// A frame here is the simulation, the drawing, and reading the picture back in place of showing it.
+void measureDrawing() {
+    Brawl brawl;
+    OffscreenRenderer& renderer = brawl.game().renderer();
+    renderer.capture();
+    std::vector<double> frames;
+    int drawCalls = 0;
+    for (int frame = 0; frame < framesMeasured; ++frame) {
+        const double start = realSeconds();
+        brawl.step();
+        renderer.capture();
+        frames.push_back((realSeconds() - start) * 1000.0);
+        drawCalls = std::max(drawCalls, renderer.drawCalls());
+    }
+    std::ranges::sort(frames);
+    report("draw_calls", drawCalls);
+    report("frame_ms_p99", frames[frames.size() * 99 / 100]);
+}
+
+} // namespace
+
+void load() {
+    const Cost crowd = costOf(24);
+    const Cost twiceTheCrowd = costOf(48);
+    report("sim_over_physics", crowd.simulation / crowd.library);
+    report("growth_48_over_24", twiceTheCrowd.simulation / crowd.simulation);
+    report("realtime_factor", framesMeasured * TestGame::frameLength / crowd.simulation);
+    measureDrawing();
+    traffic();
+}
+
+} // namespace tf::bench
