@@ -14,13 +14,17 @@ namespace {
 
 constexpr float untilPanelsOpen = 6.0f;
 
-void hurt(const GameObject& body, float damage) { body.get<HealthAI>()->CmdUpdateHealth(damage); }
+void hurt(const GameObject& body, float damage) {
+    body.get<HealthAI>()->CmdUpdateHealth(damage);
+}
 
 void killBots(TestGame& host) {
     for (const Ref<BaseControl>& bot : host.scene().all<BaseControl>()) hurt(bot->object(), 1000);
 }
 
-UpdateUI& hudOf(TestGame& game) { return *game.scene().first<UpdateUI>(); }
+UpdateUI& hudOf(TestGame& game) {
+    return *game.scene().first<UpdateUI>();
+}
 
 TEST(MatchEndTest, ALevelIsWonWhenTheBotsAreDeadHoweverEarlyAndWhoeverElseLives) {
     TestMatch match({.clients = 1, .bots = 2});
@@ -71,7 +75,8 @@ TEST(MatchEndTest, ALeaverIsCountedDownAndAFreeForAllEndsWhenTheLastTwoDieTogeth
     EXPECT_EQ(PlayerManagement::ofHost(match.client(0).scene())->totalPlayers, 2);
     EXPECT_FALSE(hudOf(match.host()).multiWonServer->active());
 
-    for (const Ref<PlayerControl>& human : match.host().scene().all<PlayerControl>()) hurt(human->object(), 1000);
+    for (const Ref<PlayerControl>& human : match.host().scene().all<PlayerControl>())
+        hurt(human->object(), 1000);
     match.run(1.0f);
     EXPECT_TRUE(hudOf(match.host()).multiWonServer->active());
     EXPECT_TRUE(hudOf(match.client(0)).clientMultiWon->active());

@@ -69,7 +69,8 @@ TEST_F(MovementTest, WalksAtItsSpeedLeftWinsAndItStopsWhenLetGo) {
 
 TEST_F(MovementTest, OnePressIsOneJumpOnTheHostToo) {
     int jumps = 0;
-    game.game().audio().played.connect(*body.get<AISetup>(), [&](const AudioClip& clip, float) { jumps += clip.name() == "fighter/jump"; });
+    game.game().audio().played.connect(
+        *body.get<AISetup>(), [&](const AudioClip& clip, float) { jumps += clip.name() == "fighter/jump"; });
     game.hold(Key::Space);
     match.run(3.0f);
     EXPECT_EQ(jumps, 1);
@@ -130,7 +131,8 @@ TEST(DemoFighterTest, RoamsTheMenuWithoutLeavingIt) {
     Rect roamed;
     for (int sample = 0; sample < 300; ++sample) {
         game.run(0.1f);
-        roamed = {glm::min(roamed.min, Vec2(fighter->position())), glm::max(roamed.max, Vec2(fighter->position()))};
+        roamed = {glm::min(roamed.min, Vec2(fighter->position())),
+                  glm::max(roamed.max, Vec2(fighter->position()))};
     }
     EXPECT_GT(roamed.size().x, 40);
     EXPECT_LT(roamed.size().x, 300);

@@ -64,7 +64,8 @@ TEST(PeersTest, EveryPeerShowsEveryFighterInItsOwnersLooksAndFollowsItsKeysAndSt
     match.run(3.0f);
 
     const auto expectMoved = [&](TestGame& owner, float from, float way) {
-        for (TestGame& peer : match.games()) EXPECT_GT((copyOn(peer, localFighter(owner))->position().x - from) * way, 20);
+        for (TestGame& peer : match.games())
+            EXPECT_GT((copyOn(peer, localFighter(owner))->position().x - from) * way, 20);
     };
     for (TestGame& owner : match.games()) {
         float from = localFighter(owner).position().x;
@@ -85,7 +86,8 @@ TEST(PeersTest, ACopyIsNotPulledAnywhereBeforeItsFirstPosition) {
     Party party(1, TestGame::Content::tumblefire, [](TestGame& peer) { playOn(peer.game(), flatArena({})); });
     ASSERT_TRUE(party.connect() && party.startMatch());
     ASSERT_TRUE(party.runUntil([&] { return !party.host().scene().all<SyncPos>().empty(); }));
-    GameObject& body = party.host().scene().instantiate(party.host().game().templates().find("Human"), {200, 0, 0});
+    GameObject& body =
+        party.host().scene().instantiate(party.host().game().templates().find("Human"), {200, 0, 0});
     party.host().game().network().spawn(body);
     party.run(3.0f);
     EXPECT_NEAR(copyOn(party.client(0), body)->position().x, 200, 5);

@@ -30,7 +30,8 @@ TEST(MusicTest, TracksJoinOnTheSampleAndASingleTrackRepeats) {
     // The second playing is the first again, exactly one track later.
     const std::vector<float>& mix = game.game().audio().recording();
     const std::size_t first = 2 * 2 * Audio::sampleRate;
-    const std::size_t second = first + 2 * OggFile(game.game().assetFolder() + "/audio/" + track.name() + ".ogg").frames();
+    const std::size_t second =
+        first + 2 * OggFile(game.game().assetFolder() + "/audio/" + track.name() + ".ogg").frames();
     float loudest = 0.0f;
     float difference = 0.0f;
     for (std::size_t i = 1000; i < Audio::sampleRate; ++i) {

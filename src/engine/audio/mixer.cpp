@@ -28,7 +28,12 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
 // Every entry point makes the context current, since a process may run several games.
 Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
     alcSetThreadContext(context_);
-    for (Channel& channel : channels_) alGenSources(1, &channel.source);
+    for (Channel& channel : channels_) {
+        // At the loudest setting some effects play above 1, where OpenAL would cap them.
+        constexpr float loudest = 2.0f;
+        alGenSources(1, &channel.source);
+        alSourcef(channel.source, AL_MAX_GAIN, loudest);
+    }
     music_.emplace();
 }
 

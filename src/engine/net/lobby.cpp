@@ -20,7 +20,10 @@ void LobbyManager::update(float) {
 }
 
 bool LobbyManager::everyoneReady() const {
-    const auto isReady = [](const Ref<LobbyPlayer>& player) { return player->isServer() && player->ready; };
+    // A leaver's object lasts to the end of the frame, and must not stand in for a player who is not ready.
+    const auto isReady = [](const Ref<LobbyPlayer>& player) {
+        return player->isServer() && player->ready && !player->object().doomed();
+    };
     return std::ranges::count_if(scene().all<LobbyPlayer>(), isReady) >= network().connectionCount();
 }
 
