@@ -43,4 +43,14 @@ struct BiomeList {
     bool operator<(const BiomeList& other) const { return CompareTo(&other) < 0; }
 };
 
+/// A list entry that sorts by its terrain's index.
+struct TerrainList {
+    Template TerrainItem;
+    int TerrainIndex = 0;
+
+    int CompareTo(const TerrainList* other) const {
+        return other ? (TerrainIndex > other->TerrainIndex) - (TerrainIndex < other->TerrainIndex) : 1;
+    }
+};
+
 } // namespace tf

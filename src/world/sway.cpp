@@ -17,4 +17,8 @@ void Sway::update(float dt) {
     object().setLocalPosition(rest_ + flat(reach_ * Vec2{std::sin(phase_), std::cos(phase_)}));
 }
 
+void Revolve::update(float dt) {
+    object().setLocalAngle(object().localAngle() + speed_ * dt);
+}
+
 } // namespace tf

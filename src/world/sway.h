@@ -19,4 +19,15 @@ private:
     float phase_ = 0;
 };
 
+/// Turns a picture steadily, such as a gear in the background.
+class Revolve final : public Component {
+public:
+    explicit Revolve(float degreesPerSecond) : speed_(degreesPerSecond) {}
+
+private:
+    void update(float dt) override;
+
+    float speed_;
+};
+
 } // namespace tf

@@ -7,6 +7,7 @@ namespace tf::bench {
 /// Prints one `name value` line.
 void report(std::string_view name, double value);
 
+void campaign();
 void fighter();
 void load();
 void soak();

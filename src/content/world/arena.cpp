@@ -64,7 +64,8 @@ Segment readSpikes(const Definition& entry) {
 }
 
 Prop readProp(const Definition& entry) {
-    return {entry.get<std::string>("art"), entry.get<Vec2>("at")};
+    return {entry.get<std::string>("art"), entry.get<Vec2>("at"),
+            entry.get("spin", Bounds{-360.0f, 360.0f}, 0), entry.get("inFront", false)};
 }
 
 void readLevel(Arena& arena, const Definition& level) {

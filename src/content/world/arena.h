@@ -51,6 +51,10 @@ struct LavaPool {
 struct Prop {
     std::string art;
     Vec2 at;
+    /// Degrees per second, anticlockwise.
+    float spin = 0;
+    /// Drawn on the ground instead of behind it.
+    bool inFront = false;
 };
 
 /// One file of assets/arenas. Positions are the world's: the arena is centred on x = 0, and fighters arrive

@@ -13,6 +13,7 @@ inline constexpr float chains = 7;
 inline constexpr float machinery = 6;
 inline constexpr float hazards = 5;
 inline constexpr float ground = 4;
+inline constexpr float frontProps = 2;
 inline constexpr float sea = -6;
 /// Between landforms, so that the later of two covers the earlier.
 inline constexpr float step = 0.02f;

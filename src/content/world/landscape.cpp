@@ -9,6 +9,7 @@
 #include "world/biome.h"
 #include "world/color_terrain.h"
 #include "world/fall_terrain.h"
+#include "world/sway.h"
 
 #include <cmath>
 #include <map>
@@ -16,7 +17,7 @@
 namespace tf {
 namespace {
 
-constexpr float wallBrightness = 0.68f;
+constexpr float wallBrightness = 0.74f;
 
 /// All that stands still is cut into upright slices, which are what a collapsing world loses one by one.
 class Slices {
@@ -93,14 +94,20 @@ void addDecoration(Slices& slices, const Decoration& decoration) {
     }
 }
 
+void addProp(Slices& slices, const Prop& prop) {
+    GameObject& piece = slices.add("Prop", prop.at);
+    addPicture(piece, "props/" + prop.art,
+               axis::forward * (prop.inFront ? depths::frontProps : depths::props));
+    if (prop.spin != 0) piece.add<Revolve>(prop.spin);
+}
+
 void addScenery(Slices& slices, const Arena& arena) {
     addLandforms(slices, arena.walls, Role::wall, {depths::walls, wallBrightness, arena.seaLevel});
     addLandforms(slices, arena.ground, Role::ground, {depths::ground, 1, arena.seaLevel});
     for (const Landform& land : arena.ground)
         if (land.substance == Substance::earth)
             for (const Decoration& decoration : scatterOver(land, arena)) addDecoration(slices, decoration);
-    for (const Prop& prop : arena.props)
-        addPicture(slices.add("Prop", prop.at), "props/" + prop.art, axis::forward * depths::props);
+    for (const Prop& prop : arena.props) addProp(slices, prop);
 }
 
 void addHazards(Slices& slices, const Arena& arena) {

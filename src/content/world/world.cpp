@@ -24,6 +24,29 @@ struct MenuStage {
     Arena arena;
 };
 
+/// A missing picture would otherwise show only in the match that needs it.
+void checkPictures(const Definition& file, const std::filesystem::path& art) {
+    const auto require = [&](const Definition& field, const std::string& folder,
+                             const std::string& suffix = {}) {
+        const std::string picture = folder + field.as<std::string>() + suffix + ".svg";
+        if (!std::filesystem::exists(art / picture)) field.refuse("needs the picture " + picture);
+    };
+    for (const Definition& prop : file.list("props")) require(prop["art"], "world/props/");
+    for (const char* kind : {"plants", "rocks"})
+        for (const Definition& detail : file.list(kind)) require(detail, "world/details/");
+    for (const Definition& tree : file.list("trees"))
+        for (const char* part : {"_trunk", "_crown"}) require(tree, "world/trees/", part);
+    if (file.has("background")) require(file["background"], "world/backdrops/");
+}
+
+std::vector<Definition> loadChecked(const Game& game, std::string_view folder) {
+    const std::filesystem::path assets = game.assetFolder();
+    std::vector<Definition> files = Definition::loadFolder(assets / folder);
+    if (files.empty()) throw DefinitionError(std::string(folder) + ": holds no definition");
+    for (const Definition& file : files) checkPictures(file, assets / "art");
+    return files;
+}
+
 void buildLoader(GameObject& root) {
     root.setTag(tags::chunk);
     root.add<ChunkLoad>();
@@ -41,13 +64,13 @@ void buildChunk(GameObject& root, const Arena& arena) {
 } // namespace
 
 void installWorld(Game& game) {
-    const std::filesystem::path assets = game.assetFolder();
-    game.shared().provide<BiomeCatalogue>(readBiomes(Definition::loadFolder(assets / "Biomes")));
-    game.shared().provide<MenuStage>(
-        MenuStage{Arena::from(Definition::load(assets / "arenas/menu/stage.json"))});
+    game.shared().provide<BiomeCatalogue>(readBiomes(loadChecked(game, "Biomes")));
+    game.shared().provide<MenuStage>(MenuStage{Arena::from(loadChecked(game, "arenas/menu").front())});
     auto& catalogue = game.shared().provide<ArenaCatalogue>();
-    for (const Definition& file : Definition::loadFolder(assets / "arenas"))
+    for (const Definition& file : loadChecked(game, "arenas")) {
+        if (!file.has("level")) file.refuse("needs a level");
         catalogue.levels.push_back(registerArena(game, Arena::from(file)));
+    }
 }
 
 Level registerArena(Game& game, Arena arena) {
