@@ -37,7 +37,7 @@ TEST(ArenaFile, IsRefusedWithItsNameAndField) {
         {"stone", "cheese", "ground[0].material"},
         {"[-150, -9], [150, -9]", "[150, -9], [-150, -9]", "ground[0].outline"},
         {"[0, -3]", "[0, -30]", "weapons[0]"},
-        {"[150, -9]", "[150, 20]", "ground: leaves no room"},
+        {"[150, -9]", "[150, 0]", "ground: leaves no room"},
         {"[150, -9], [150, -60]", "[50, -9], [50, -60]", "ground: has nothing to land on"},
     };
     for (const auto& spoiling : spoilings) {
