@@ -18,12 +18,11 @@ constexpr Vec2 badgeOffset{-4, -4};
 struct CardLook {
     Color color;
     std::string_view badge;
-    Color badgeColor = theme::white;
 };
 
 CardLook lookFor(StartCampaignLevel::Progress progress) {
     switch (progress) {
-    case StartCampaignLevel::Progress::won: return {theme::blue, "ui/icons/star", theme::gold};
+    case StartCampaignLevel::Progress::won: return {theme::blue, "ui/icons/star"};
     case StartCampaignLevel::Progress::open: return {theme::orange, "ui/icons/play"};
     case StartCampaignLevel::Progress::locked: break;
     }
@@ -58,7 +57,6 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
     start.botHealth = level.botHealth;
     start.progressKnown.connect(start, [&surface, &badge](StartCampaignLevel::Progress progress) {
         surface.color = lookFor(progress).color;
-        badge.color = lookFor(progress).badgeColor;
         badge.sprite = Sprite(std::string(lookFor(progress).badge));
     });
     makePressable(card, badge.object().get<RectTransform>()).onClick.connect(start, &LevelStart::StartLevel);
