@@ -8,6 +8,16 @@
 #include "fighter/sync_name.h"
 
 namespace tf {
+namespace {
+
+/// A soft light behind the fighter, which sets it off from trees of its own colour.
+void addHalo(GameObject& root) {
+    GameObject& halo = root.addChild("Halo", {0.0f, -1.2f, 0.5f});
+    halo.setLocalScale({13.0f, 18.0f, 1.0f});
+    halo.add<SpriteRenderer>(Sprite("effects/glow")).material.tint = colors::white.withAlpha(0.55f);
+}
+
+} // namespace
 
 void addLooks(const FighterRig& rig, std::string_view skin) {
     auto& wardrobe = rig.root->add<SkinApply>();
@@ -34,6 +44,7 @@ void addLooks(const FighterRig& rig, std::string_view skin) {
     show("lower_leg", FighterLayer::lowerLeg, {rig.leftLeg.lower, rig.rightLeg.lower});
     show("foot", FighterLayer::foot, {rig.leftLeg.end, rig.rightLeg.end});
     show("jetpack", FighterLayer::jetpack, {rig.jetpack});
+    addHalo(*rig.root);
 }
 
 Template nameTagTemplate() {
