@@ -41,8 +41,10 @@ Routine FallTerrain::ReplaceRigidbody(float headStart) {
 }
 
 void FallTerrain::passThroughTerrain() {
-    constexpr unsigned terrain = layers::groundMask | 1u << layers::support | 1u << layers::scenery;
-    for (const Ref<Collider>& collider : object().allBelow<Collider>()) collider->ignoreLayers(terrain);
+    // The ghost too, or a falling ceiling would press it through the sea and out of the arena.
+    constexpr unsigned passed =
+        layers::groundMask | 1u << layers::support | 1u << layers::scenery | 1u << layers::ghost;
+    for (const Ref<Collider>& collider : object().allBelow<Collider>()) collider->ignoreLayers(passed);
 }
 
 void FallTerrain::contactBegan(const Contact& contact) {

@@ -1,5 +1,7 @@
+#include "combat/ghost_movement.h"
 #include "combat/health_ai.h"
 #include "engine/net/network.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
@@ -156,6 +158,32 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     EXPECT_FALSE(sliceAt(host, 210) || sliceAt(client, 210));
     EXPECT_EQ(sliceAt(host, 0)->position().y, 0);
     EXPECT_TRUE(party.runUntil([&] { return host.scene().first<HealthAI>()->dead(); }, 30));
+}
+
+TEST(Collapse, LeavesTheGhostInsideTheArena) {
+    Arena arena = flatArena({});
+    arena.width = 240;
+    arena.sky = 70;
+    arena.ground.push_back({Substance::stone, rectangle({{-130, 30}, {130, 50}})});
+    TestMatch match({.clients = 1, .arena = arena});
+    TestGame& host = match.host();
+    host.shared<SyncData>().gameMode = modes::scavenger;
+    localFighter(host).get<HealthAI>()->CmdUpdateHealth(1000);
+    ASSERT_TRUE(match.runUntil([&] { return static_cast<bool>(host.scene().first<GhostMovement>()); }));
+    RigidBody& ghost = *host.scene().first<GhostMovement>()->object().get<RigidBody>();
+    const Rect allowed{arena.interior().min - Vec2{0, 5}, arena.interior().max};
+
+    const auto escapes = [&](Vec3 velocity, float seconds) {
+        return match.runUntil(
+            [&] {
+                ghost.setVelocity(velocity);
+                return !allowed.contains(ghost.position());
+            },
+            seconds);
+    };
+    EXPECT_FALSE(escapes({}, 40));
+    for (const Vec3 way : {axis::left, axis::up, axis::right, axis::down})
+        EXPECT_FALSE(escapes(way * 100.0f, 3));
 }
 
 TEST(Collapse, SparesTheOtherModes) {
