@@ -114,7 +114,7 @@ btCollisionShape& Actor::buildShape() {
     if (pieces_.size() == 1 && nearlyEqual(pieces_[0].placement, {.scale = pieces_[0].placement.scale}))
         return *shapes_[0];
 
-    auto compound = std::make_unique<btCompoundShape>(false);
+    auto compound = std::make_unique<btCompoundShape>();
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         compound->addChildShape(toBullet(pieces_[i].placement.position, pieces_[i].placement.rotation),
                                 shapes_[i].get());

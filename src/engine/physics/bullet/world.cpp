@@ -24,6 +24,8 @@ World::World() {
     bullet_.getSolverInfo().m_numIterations = solverIterations;
     bullet_.getPairCache()->setOverlapFilterCallback(&filter_);
     bullet_.setForceUpdateAllAabbs(false);
+    // Nearly everything moves in every step, so one search for pairs is cheaper than one for each body.
+    broadphase_.m_deferedcollide = true;
 }
 
 Actor& World::addActor(GameObject& object, RigidBody* body) {
