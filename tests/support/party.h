@@ -22,6 +22,8 @@ public:
     explicit Party(int clients, TestGame::Content content = TestGame::Content::tumblefire,
                    const Preparation& prepare = {});
 
+    virtual ~Party() = default;
+
     TestGame& host() { return games_.front(); }
     /// Counted from 0.
     TestGame& client(int index) { return games_.at(index + 1); }

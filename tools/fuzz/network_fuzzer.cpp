@@ -25,7 +25,8 @@ void abortOnError(log::Level level, std::string_view line) {
 }
 
 void attackSession(Receiver receiver, ByteView packet) {
-    Party party(1, TestGame::Content::none, installPlayground);
+    // Making games is slow, so they are kept. Every input still gets a session of its own.
+    static Party party(1, TestGame::Content::none, installPlayground);
     if (!party.connect()) std::abort();
     spawnThing(party.host(), attacker);
     spawnThing(party.host());
@@ -38,6 +39,9 @@ void attackSession(Receiver receiver, ByteView packet) {
     }
     party.step(framesAfterwards);
     if (!party.host().game().network().serverRunning()) std::abort();
+
+    for (TestGame& game : party.games()) game.game().network().stop();
+    party.step(framesAfterwards);
 }
 
 void fuzz(ByteView input) {

@@ -66,6 +66,8 @@ public:
     void assignAuthority(GameObject& object, ConnectionId owner);
     void removeAuthority(GameObject& object) { assignAuthority(object, noConnection); }
 
+    const NetworkObjects& objects() const { return objects_; }
+
     /// Passes a text for the player to the error handler.
     void reportError(const std::string& text);
     /// Sends a bare datagram from the server's port.

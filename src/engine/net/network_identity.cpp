@@ -58,6 +58,14 @@ void NetworkIdentity::setAuthority(bool granted) {
     }
 }
 
+std::vector<const RemoteCall*> NetworkIdentity::calls() const {
+    std::vector<const RemoteCall*> alive;
+    for (const DeclaredCall& declared : calls_) {
+        if (declared.behaviour) alive.push_back(declared.call);
+    }
+    return alive;
+}
+
 const RemoteCall* NetworkIdentity::call(WireId id) const {
     const auto found = std::ranges::find(calls_, id, &DeclaredCall::id);
     if (found == calls_.end()) throw MalformedMessage("unknown method");

@@ -24,6 +24,11 @@ public:
     ConnectionId owner() const { return owner_; }
     bool partOfScene() const;
 
+    /// The commands and calls that the object can receive.
+    std::vector<const RemoteCall*> calls() const;
+    /// Takes over the fields in a message, unless any of it is malformed, which throws.
+    void readFields(MessageReader& in);
+
 private:
     friend class Client;
     friend class NetworkObjects;
@@ -52,7 +57,6 @@ private:
     /// One message body for each behaviour that has such fields.
     void writeFields(Fields which, const SendBody& send) const;
     void forgetChanges();
-    void readFields(MessageReader& in);
 
     NetId netId_ = notNetworked;
     bool isServer_ = false;
