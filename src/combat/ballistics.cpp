@@ -27,7 +27,7 @@ GameObject& launchPellet(const Template& bullet, const GameObject& muzzle, const
         if (part) collider.ignore(*part);
 
     RigidBody& body = *pellet.get<RigidBody>();
-    const float force = static_cast<float>(launch.strength) * forcePerStrength * body.clock().frameTime();
+    const float force = launch.strength * forcePerStrength * body.clock().frameTime();
     const auto stray = [&] { return body.random().range(-launch.bloom, launch.bloom); };
     for (int push = 0; push < pushes; ++push)
         body.addForce((launch.direction + Vec3{stray() * sidewaysShareOfBloom, stray(), 0.0f}) * force);
@@ -56,15 +56,14 @@ GameObject& ejectCasing(const Template& shell, const GameObject& gun, const Game
     return casing;
 }
 
-void applyRecoil(RigidBody& gun, RigidBody& pushed, Vec3 point, const Recoil& recoil) {
+void applyRecoil(RigidBody& gun, const GameObject& point, const Recoil& recoil) {
     constexpr float pushes = 25.0f;
-    constexpr int recoilPerStrength = 3;
     constexpr float backForce = 50.0f, liftForce = 55.0f;
 
-    const int strength = recoil.recoil / recoilPerStrength;
-    const float scale = static_cast<float>(strength) * recoil.factor * pushes * gun.clock().frameTime();
-    pushed.addForce(-gun.object().right() * backForce * scale);
-    gun.addForceAtPosition(gun.object().up() * (recoil.upsideDown ? -liftForce : liftForce) * scale, point);
+    const float scale = recoil.strength * recoil.factor * pushes * gun.clock().frameTime();
+    point.nearest<RigidBody>()->addForce(-gun.object().right() * backForce * scale);
+    gun.addForceAtPosition(gun.object().up() * (recoil.upsideDown ? -liftForce : liftForce) * scale,
+                           point.position());
 }
 
 Vec3 swingToward(Random& random, Vec3 from, Vec3 aim) {

@@ -19,7 +19,7 @@ int pelletCount(Random& random, int bulletSplit);
 
 struct Launch {
     Vec3 direction;
-    int strength; ///< The share of the item's impact that it gets.
+    float strength; ///< The share of the item's impact that it gets.
     float bloom;
 };
 
@@ -31,13 +31,15 @@ GameObject& launchPellet(const Template& bullet, const GameObject& muzzle, const
 GameObject& ejectCasing(const Template& shell, const GameObject& gun, const GameObject& muzzle, int facing);
 
 struct Recoil {
-    int recoil;
+    static constexpr int recoilPerStrength = 3;
+
+    float strength; ///< The share of the item's recoil that it gets.
     float factor;
     bool upsideDown;
 };
 
-/// Pushes `pushed` back along the barrel, and lifts the gun at `point`.
-void applyRecoil(RigidBody& gun, RigidBody& pushed, Vec3 point, const Recoil& recoil);
+/// Pushes the body that `point` is on back along the barrel, and lifts the gun there.
+void applyRecoil(RigidBody& gun, const GameObject& point, const Recoil& recoil);
 
 /// From `from` to the aim point, stretched by a random factor: the force behind a punch or a throw.
 Vec3 swingToward(Random& random, Vec3 from, Vec3 aim);

@@ -2,38 +2,20 @@
 
 #include "combat/aim_shoot_ai.h"
 #include "combat/ballistics.h"
-#include "combat/bullet_avoid.h"
 #include "combat/damage_dealer.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/physics.h"
 #include "engine/render/drawable.h"
 #include "shared/listener.h"
 #include "shared/names.h"
 
 namespace tf {
-namespace {
-
-/// The hanging platform that the body is above, if any.
-Ref<BulletAvoidPlat> platformBelow(Physics& physics, const GameObject& body) {
-    constexpr float reach = 65.0f;
-    const auto ground = physics.raycast(body.position(), axis::down, reach, layers::groundMask);
-    if (!ground || ground->object->tag() != tags::noAttract) return {};
-    return ground->object->get<BulletAvoidPlat>();
-}
-
-} // namespace
 
 void ShootAI::start() {
     muzzleFlash->material.setFloat(effectSwitch, 0.0f);
     if (!refrenceKeeper) setEnabled(false);
-}
-
-void ShootAI::equip(const Item& weapon) {
-    fireRate = weapon.fireRate;
-    burstCount = 0;
 }
 
 void ShootAI::interrupt() {
@@ -48,7 +30,7 @@ void ShootAI::physicsStep(float dt) {
         r = false;
         run(Reload());
     }
-    if (reloading_) moveReloadHand(dt);
+    if (reloading_) moveReloadHand(aimShoot->multiplier, dt);
 
     if (!lClick) firstClick = true;
     if (!lClick || !loopDown) return;
@@ -66,7 +48,7 @@ void ShootAI::pullTrigger() {
     const Item& weapon = refrenceKeeper->activeItem();
     if (rounds() > 0 && !reloading_ && !burstOff) {
         run(FireBullet());
-        if (weapon.burstSize != 0 && ++burstCount == weapon.burstSize) run(BurstTracker(weapon.burstTime));
+        countBurst(weapon);
     }
     if (rounds() <= 0 && !reloading_) run(Reload());
     // Whatever ends the wait, the shot's own routine or the burst's, makes the gun ready again.
@@ -76,49 +58,20 @@ void ShootAI::pullTrigger() {
 Routine ShootAI::FireBullet() {
     constexpr float loudness = 0.3f;
     constexpr float recoilFactor = 1.5f;
+    constexpr int impactPerStrength = 3;
+    constexpr int flashFrames = 6;
     const Item& weapon = refrenceKeeper->activeItem();
 
     play(weapon.shot, loudness);
-    firePellets(weapon);
+    for (const Ref<GameObject>& pellet : firePellets(weapon, impactPerStrength, playerParts))
+        arm(*pellet->get<DamageDealer>());
     ejectCasing(weapon.shell, object(), *bulletPosition, aimShoot->multiplier);
     if (weapon.magazineSize > 1) --rounds();
-    run(MuzzleOff());
-    applyRecoil(*object().get<RigidBody>(), *recoilAdder->nearest<RigidBody>(), recoilAdder->position(),
-                {weapon.recoil, recoilFactor, upsideDown});
+    run(MuzzleOff(muzzleFlash, flashFrames));
+    kickBack(weapon, recoilFactor);
 
     co_await seconds(1.0f / fireRate);
     loopDown = true;
-}
-
-void ShootAI::firePellets(const Item& weapon) {
-    constexpr int impactPerStrength = 3;
-    const Launch launch{object().right(), weapon.impact / impactPerStrength, weapon.bloom};
-    const Ref<BulletAvoidPlat> platform = platformBelow(physics(), *ragdoll);
-
-    for (int left = pelletCount(random(), weapon.bulletSplit); left > 0; --left) {
-        GameObject& pellet = launchPellet(weapon.bullet, *bulletPosition, launch, playerParts);
-        if (const Ref<MissLinks> links = pellet.get<MissLinks>(); links && platform)
-            links->Miss(platform->chainLinks);
-        DamageDealer& dealer = *pellet.get<DamageDealer>();
-        dealer.damage = weapon.damage;
-        arm(dealer);
-    }
-}
-
-Routine ShootAI::BurstTracker(float burstTime) {
-    burstCount = 0;
-    burstOff = true;
-    co_await seconds(burstTime);
-    burstOff = false;
-    loopDown = true;
-}
-
-/// Shows the flash, and hides it again.
-Routine ShootAI::MuzzleOff() {
-    constexpr int flashFrames = 6;
-    muzzleFlash->material.setFloat(effectSwitch, 1.0f);
-    for (int frame = 0; frame < flashFrames; ++frame) co_await endOfFrame();
-    muzzleFlash->material.setFloat(effectSwitch, 0.0f);
 }
 
 bool ShootAI::isLocalPlayer() const {

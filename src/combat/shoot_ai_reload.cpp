@@ -1,9 +1,6 @@
-#include "combat/aim_shoot_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
 #include "combat/shoot_ai.h"
-#include "engine/core/random.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 
@@ -53,26 +50,6 @@ void ShootAI::setReloading(bool reloading) {
     if (!isLocalPlayer()) return;
     if (const Ref<GameObject> indicator = scene().find("PlayerUI/HUD/Panel/Reloading"))
         indicator->get<Image>()->setEnabled(reloading);
-}
-
-/// The free hand fiddles behind the gun.
-void ShootAI::moveReloadHand(float dt) {
-    constexpr float behindGun = 3.0f, belowBarrel = 0.3f;
-    constexpr float pull = 5000.0f;
-    if (!changeHandPos) run(ChangeReload());
-    const Vec2 targetReload{object().position().x - behindGun * static_cast<float>(multiplier),
-                            bulletPosition->position().y - belowBarrel + reloadRandomiser};
-    const Vec2 way = glm::clamp(targetReload - Vec2(LeftHand->position()), -1.0f, 1.0f);
-    LeftHand->addForce(flat(way) * pull * dt);
-}
-
-Routine ShootAI::ChangeReload() {
-    constexpr float holdTime = 0.1f;
-    reloadRandomiser = random().range(-1.0f, 1.0f);
-    multiplier = aimShoot->multiplier;
-    changeHandPos = true;
-    co_await seconds(holdTime);
-    changeHandPos = false;
 }
 
 } // namespace tf

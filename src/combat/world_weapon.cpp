@@ -10,22 +10,12 @@
 
 namespace tf {
 
-bool WeaponIndexHolder::available() const {
-    return !object().doomed() && shared<WeaponCatalogue>().contains(WeaponIndex);
-}
-
-Routine WeaponIndexHolder::live() {
-    while (!available() || !scene().first<LocaliseTransform>()) co_await nextFrame();
-    GetModel();
-    if (shared<SyncData>().gameMode == modes::supplyDrop) object().destroy(supplySeconds);
-}
-
-void WeaponIndexHolder::GetModel() {
+void LyingWeapon::buildModel(int index) {
     const LocaliseTransform& items = *scene().first<LocaliseTransform>();
     object().setParent(items.object());
 
-    WeaponModel = scene().instantiate(shared<WeaponCatalogue>().item(WeaponIndex).itemModel, object());
-    items.setTransformItem(*WeaponModel, WeaponIndex);
+    WeaponModel = scene().instantiate(shared<WeaponCatalogue>().item(index).itemModel, object());
+    items.setTransformItem(*WeaponModel, index);
     WeaponModel->setLayer(layers::worldWeapon);
     // A model's solid parts are off until now, so that they are in nobody's way while it is held.
     for (GameObject* part : WeaponModel->children()) {
@@ -34,6 +24,16 @@ void WeaponIndexHolder::GetModel() {
     }
     for (const Ref<SpriteRenderer>& picture : WeaponModel->allBelow<SpriteRenderer>())
         picture->material = WeaponMat;
+}
+
+bool WeaponIndexHolder::available() const {
+    return !object().doomed() && shared<WeaponCatalogue>().contains(WeaponIndex);
+}
+
+Routine WeaponIndexHolder::live() {
+    while (!available() || !scene().first<LocaliseTransform>()) co_await nextFrame();
+    GetModel();
+    if (shared<SyncData>().gameMode == modes::supplyDrop) object().destroy(supplySeconds);
 }
 
 void FloatWeapon::physicsStep(float dt) {
@@ -55,7 +55,7 @@ GameObject& createWorldWeapon(const Template& source, GameObject& parent, Vec3 p
                               int bullets) {
     GameObject& weapon = parent.scene().instantiate(source, position);
     weapon.setParent(parent);
-    weapon.get<WeaponIndexHolder>()->WeaponIndex = index;
+    weapon.get<LyingWeapon>()->become(index);
     weapon.get<BulletsLeft>()->bullets = bullets;
     return weapon;
 }

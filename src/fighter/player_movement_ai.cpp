@@ -1,8 +1,6 @@
 #include "fighter/player_movement_ai.h"
 
 #include "combat/shoot_ai.h"
-#include "engine/anim/animator.h"
-#include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "fighter/ground_force_ai.h"
@@ -15,16 +13,11 @@ namespace {
 // Walking, as shares of a stride, which is the walking force over one step.
 constexpr float groundedPush = 2.0f;
 constexpr float pushTowardWall = 1.5f;
-constexpr Vec2 footPush{0.3f, 0.05f};
-constexpr float brakingPerSpeed = 0.2f;
+constexpr float footPush = 0.3f;
 constexpr float wallKick = 20 * 0.5f;
 constexpr float wallKickBothKeys = 20 * 0.75f;
 constexpr float wallReach = 20.0f;
-constexpr float glideTime = 0.5f;
 
-// A jump is 15 pushes, each 20 weaker than the one before.
-constexpr float jumpPushes = 15.0f;
-constexpr float meanJumpDecay = 140.0f;
 constexpr float groundJumpShare = 0.7f;
 constexpr float wallJumpShare = 0.75f;
 constexpr float risingWallJumpShare = 0.35f;
@@ -35,12 +28,7 @@ constexpr float groundJumpRecovery = 0.05f;
 constexpr float wallJumpRecovery = 0.4f;
 constexpr Loudness jumpLoudness{0.2f};
 
-constexpr float crouchWeight = 30000.0f;
 constexpr float grappledCrouchWeight = 50000.0f;
-constexpr float crouchFootSpread = 9000.0f;
-constexpr int crouchSpreadSteps = 60;
-constexpr float legLift = 3000.0f;
-constexpr float legLiftReach = 5.0f;
 constexpr float airWeight = 3500.0f;
 constexpr float weighedFallSpeed = 25.0f;
 
@@ -49,12 +37,12 @@ constexpr float weighedFallSpeed = 25.0f;
 void PlayerMovementAI::physicsStep(float dt) {
     const float stride = walkForce * dt;
     takeFlags();
-    suppressBraking();
+    suppressBraking(shoot->lClick);
     limitSpeed(stride);
     if (a || d)
         walk(stride);
     else
-        brake(stride);
+        brake(groundforce->touchingGround, stride);
     if (spaceDepressed) kickOffWall(stride);
     if (groundforce->touchingObject && jumpable) actOnFooting(dt);
     if (s) body->addForce(axis::down * (groundforce->grappled ? grappledCrouchWeight : crouchWeight) * dt);
@@ -65,53 +53,18 @@ void PlayerMovementAI::physicsStep(float dt) {
 void PlayerMovementAI::takeFlags() {
     if (!s) getDown = 0;
     spaceDepressed |= std::exchange(space, false);
-    if (a || d || spaceDepressed) grappleSince = false;
-}
-
-// The brake stays off for a moment after moving, and after a shot until the fighter has moved again.
-void PlayerMovementAI::suppressBraking() {
-    const double now = clock().now();
-    while (!fireOffTimes_.empty() && fireOffTimes_.front() <= now) {
-        fireOffTimes_.erase(fireOffTimes_.begin());
-        fire = std::exchange(keysTouched, false);
-    }
-    if (shoot->lClick) {
-        fire = true;
-        keysTouched = false;
-    } else if (a || d || spaceDepressed) {
-        fireOffTimes_.push_back(now + glideTime);
-        keysTouched = true;
-    }
-}
-
-void PlayerMovementAI::limitSpeed(float stride) {
-    const float speed = Ragdoll->velocity().x;
-    if (a && speed < -maxSpeed) body->addForce(axis::right * groundedPush * stride);
-    if (d && speed > maxSpeed) body->addForce(axis::left * groundedPush * stride);
+    if (moving()) grappleSince = false;
 }
 
 void PlayerMovementAI::walk(float stride) {
     const Vec3 way = a ? axis::left : axis::right;
     if (groundHitL || groundHitR) {
-        for (const auto& foot : {lFoot, rFoot})
-            foot->addForce((way * footPush.x + axis::up * footPush.y) * stride);
+        pushFeet(way * footPush, stride);
         body->addForce(way * groundedPush * stride);
     } else {
         body->addForce(way * (a && wallToward(way) ? pushTowardWall : 1.0f) * stride);
     }
-    setGait(a ? gait::walkLeft : gait::walkRight);
-}
-
-void PlayerMovementAI::brake(float stride) {
-    if (!spaceDepressed && groundforce->touchingGround && !grappleSince && !fire)
-        body->addForce(axis::left * brakingPerSpeed * stride * Ragdoll->velocity().x);
-    setGait(gait::stand);
-}
-
-void PlayerMovementAI::setGait(std::string_view trigger) {
-    for (const std::string_view other : {gait::walkLeft, gait::walkRight, gait::stand})
-        if (other != trigger) anim->resetTrigger(other);
-    anim->setTrigger(trigger);
+    setGait(*anim, a ? gait::walkLeft : gait::walkRight);
 }
 
 void PlayerMovementAI::kickOffWall(float stride) {
@@ -125,42 +78,29 @@ void PlayerMovementAI::kickOffWall(float stride) {
 
 void PlayerMovementAI::actOnFooting(float dt) {
     if (spaceDepressed) groundJump(dt);
-    if (s) {
-        body->addForce(axis::down * crouchWeight * dt);
-        if (getDown < crouchSpreadSteps) {
-            spreadFeet(crouchFootSpread * dt);
-            ++getDown;
-        }
-    }
-    if (physics().raycast(rLeg->position(), axis::down, legLiftReach))
-        rLeg->addForce(axis::up * legLift * dt);
+    if (s) crouch(dt);
+    liftLeg(dt);
 }
 
 void PlayerMovementAI::groundJump(float dt) {
     audioSource->playOneShot(jump, heardVolume(*this, jumpLoudness));
-    spreadFeet(jumpPushes * jumpFootSpread * (jumpForce - meanJumpDecay) * dt);
+    spreadFeet(footKick(jumpFootSpread, dt));
     groundHitL = groundHitR = false;
     leap(groundJumpShare, groundJumpRecovery, dt);
 }
 
 void PlayerMovementAI::wallJump(float dt) {
     for (const auto& foot : {lFoot, rFoot})
-        foot->addForce(foot->object().up() * jumpPushes * wallJumpFootLift * (jumpForce - meanJumpDecay) *
-                       dt);
+        foot->addForce(foot->object().up() * footKick(wallJumpFootLift, dt));
     leap(body->velocity().y < risingSpeed ? wallJumpShare : risingWallJumpShare, wallJumpRecovery, dt);
 }
 
 void PlayerMovementAI::leap(float share, float recovery, float dt) {
-    body->addForce(axis::up * jumpPushes * (share * jumpForce - meanJumpDecay) * dt);
+    body->addForce(axis::up * jumpPush(share, dt));
     spaceDepressed = jumpable = false;
     after(recovery, [this] { jumpable = true; });
     for (const auto& foot : {footL, footR})
         scene().instantiate(jumpParticle, foot->position()).setParent(foot);
-}
-
-void PlayerMovementAI::spreadFeet(float force) {
-    lFoot->addForce(-lFoot->object().right() * force);
-    rFoot->addForce(rFoot->object().right() * force);
 }
 
 void PlayerMovementAI::fall(float dt) {

@@ -2,7 +2,6 @@
 
 #include "combat/refrence_keeper_ai.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -19,25 +18,14 @@ constexpr int stepsHeldStill = 40;
 } // namespace
 
 void SpawnRocketAI::start() {
-    rocketGO = scene().instantiate(rocket, object().position(), object().rotation());
-    rocketGO->child(1).setActive(false);
+    board(object());
     rocketGO->get<RocketMove>()->ragdoll = object();
     boxHold = scene().instantiate(box, object().position());
 
-    ragdollColliders = object().allBelow<Collider>();
-    ragdollSpriteRenderers = object().allBelow<SpriteRenderer>();
-    showBody(false);
     after(arrivalTime, [this] {
         if (rocketGO) rocketGO->get<SpriteRenderer>()->color = colors::clear;
         run(becomeReady());
     });
-}
-
-void SpawnRocketAI::showBody(bool shown) {
-    for (const Ref<Collider>& collider : ragdollColliders)
-        if (collider) collider->setEnabled(shown);
-    for (const Ref<SpriteRenderer>& sprite : ragdollSpriteRenderers)
-        if (sprite) sprite->setEnabled(shown);
 }
 
 Routine SpawnRocketAI::becomeReady() {
@@ -66,12 +54,7 @@ void SpawnRocketAI::update(float) {
 }
 
 void SpawnRocketAI::release() {
-    showBody(true);
-    rocketGO->child(1).setActive(true);
-    rocketGO->child(0).setActive(false);
-    rocketGO->get<SpriteRenderer>()->setEnabled(false);
-    rocketGO->get<Collider>()->setEnabled(false);
-    rocketGO->destroy(wreckTime);
+    burstOpen(wreckTime);
     after(wreckTime, [this] { podDestroyed = true; });
 }
 

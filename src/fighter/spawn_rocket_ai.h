@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/net/network_behaviour.h"
-#include "engine/scene/template.h"
+#include "fighter/pod_passenger.h"
 
 namespace tf {
 
-class Collider;
 class RefrenceKeeperAI;
-class SpriteRenderer;
 
 /// Brings a body into the match in an arrival pod: hidden at first, then held still for a moment.
 /// Every peer runs the sequence on its own timers; the messages only make sure that all end up open.
-class SpawnRocketAI final : public NetworkBehaviour {
+class SpawnRocketAI final : public NetworkBehaviour, public PodPassenger {
 public:
-    /// The pod. Its first child shows until it opens, its second from then on.
-    Template rocket;
     /// Marks the spot until the body is ready.
     Template box;
     Ref<RefrenceKeeperAI> refrenceKeeper;
@@ -24,7 +20,6 @@ public:
     Command<> CmdDepress{this, "CmdDepress", &SpawnRocketAI::openEverywhere};
     Rpc<> RpcDepress{this, "RpcDepress", &SpawnRocketAI::open};
 
-    Ref<GameObject> rocketGO;
     /// The pod has opened on this peer.
     bool spaceDepressed = false;
     /// The driver has asked it to.
@@ -37,15 +32,12 @@ private:
     void update(float dt) override;
     void physicsStep(float dt) override;
 
-    void showBody(bool shown);
     Routine becomeReady();
     void open() { spaceDepressed = true; }
     void openEverywhere();
     void release();
 
     Ref<GameObject> boxHold;
-    std::vector<Ref<Collider>> ragdollColliders;
-    std::vector<Ref<SpriteRenderer>> ragdollSpriteRenderers;
     bool done = false;
     int rocketCount = 0;
 };

@@ -19,6 +19,7 @@ void UpdateUI::awake() {
 }
 
 void UpdateUI::UpdateSlotsUI() {
+    if (!refrenceKeeper) return;
     const auto& items = refrenceKeeper->weaponInventory;
     for (std::size_t slot = 0; slot < inventorySlots.size(); ++slot) {
         if (slot < items.size())
@@ -33,6 +34,7 @@ void UpdateUI::OpenClose() {
 }
 
 void UpdateUI::HighlightSlot(int activeSlot) {
+    if (!refrenceKeeper) return;
     const auto& items = refrenceKeeper->weaponInventory;
     if (items.empty()) return;
     activeSlot = std::clamp(activeSlot, 0, static_cast<int>(items.size()) - 1);

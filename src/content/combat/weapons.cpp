@@ -35,6 +35,7 @@ void buildModel(GameObject& root, const Sprite& sprite) {
         root.addChild(heals ? "Heal" : "Solid", flat(bounds.centre() / Sprite::unitsPerWorldUnit));
     solid.setActive(false);
     solid.add<Collider>(BoxShape{Vec3(size, thickness)});
+    root.addChild("Magazine");
 }
 
 /// Every picture in the folder is a model, under the picture's name.
@@ -44,31 +45,6 @@ void addModels(Game& game) {
         const Sprite sprite("weapons/" + name);
         game.templates().add({name, [sprite](GameObject& root) { buildModel(root, sprite); }, sprite.name()});
     }
-}
-
-void buildWorldWeapon(GameObject& root) {
-    // Its weight lies between the two lifts of FloatWeapon, and its turn takes about four seconds.
-    constexpr float mass = 0.4f, drag = 1.2f, inertia = 2.0f, angularDrag = 3.0f;
-    constexpr float sweptRadius = 0.8f;
-    constexpr float bobbing = 1.5f;
-    root.setTag(tags::worldWeapon);
-    root.setLayer(layers::worldWeapon);
-
-    RigidBody& body = root.add<RigidBody>(mass);
-    body.drag = drag;
-    body.inertia = inertia;
-    body.angularDrag = angularDrag;
-    body.turnsAbout = axis::up + axis::forward;
-    body.sweptRadius = sweptRadius;
-    root.add<FloatWeapon>().rb = body;
-    root.add<KillBottom>();
-    addDamageDealer(root);
-    effects::addShimmer(root);
-
-    root.add<NetworkIdentity>();
-    root.add<WeaponIndexHolder>();
-    root.add<BulletsLeft>();
-    root.add<NetworkTransform>().tolerance = bobbing;
 }
 
 void buildGhost(GameObject& root) {
@@ -91,8 +67,35 @@ void buildGhost(GameObject& root) {
 
 } // namespace
 
+void addLyingBody(GameObject& root) {
+    // Its weight lies between the two lifts of FloatWeapon, and its turn takes about four seconds.
+    constexpr float mass = 0.4f, drag = 1.2f, inertia = 2.0f, angularDrag = 3.0f;
+    constexpr float sweptRadius = 0.8f;
+    constexpr float bobbing = 1.5f;
+    root.setTag(tags::worldWeapon);
+    root.setLayer(layers::worldWeapon);
+
+    RigidBody& body = root.add<RigidBody>(mass);
+    body.drag = drag;
+    body.inertia = inertia;
+    body.angularDrag = angularDrag;
+    body.turnsAbout = axis::up + axis::forward;
+    body.sweptRadius = sweptRadius;
+    root.add<FloatWeapon>().rb = body;
+    root.add<KillBottom>();
+    addDamageDealer(root);
+    effects::addShimmer(root);
+
+    root.add<NetworkIdentity>();
+    root.add<BulletsLeft>();
+    root.add<NetworkTransform>().tolerance = bobbing;
+}
+
 Template worldWeaponTemplate() {
-    return {"WeaponItem", buildWorldWeapon};
+    return {"WeaponItem", [](GameObject& root) {
+                addLyingBody(root);
+                root.add<WeaponIndexHolder>();
+            }};
 }
 
 Template ghostTemplate() {

@@ -54,13 +54,7 @@ void buildWreck(GameObject& wreck) {
 }
 
 void buildPod(GameObject& pod) {
-    pod.setLayer(layers::pod);
-    pod.add<RigidBody>(10.0f).gravityScale = 0.0f;
-    pod.add<Collider>(SphereShape{2.0f});
-    pod.add<SpriteRenderer>(Sprite("effects/ring"), fire);
-    buildCapsule(pod.addChild("Capsule", inFront));
-    buildWreck(pod.addChild("Wreck", inFront));
-
+    buildPodShell(pod);
     auto& move = pod.add<RocketMove>();
     move.audioSource = pod.add<AudioSource>();
     move.audioSource->clip = AudioClip("fighter/pod_engine");
@@ -68,6 +62,15 @@ void buildPod(GameObject& pod) {
 }
 
 } // namespace
+
+void buildPodShell(GameObject& pod) {
+    pod.setLayer(layers::pod);
+    pod.add<RigidBody>(10.0f).gravityScale = 0.0f;
+    pod.add<Collider>(SphereShape{2.0f});
+    pod.add<SpriteRenderer>(Sprite("effects/ring"), fire);
+    buildCapsule(pod.addChild("Capsule", inFront));
+    buildWreck(pod.addChild("Wreck", inFront));
+}
 
 Template podTemplate() {
     return {"Pod", buildPod};

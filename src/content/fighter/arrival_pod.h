@@ -4,6 +4,9 @@
 
 namespace tf {
 
+/// A pod without an engine: its body, its capsule and its wreck.
+void buildPodShell(GameObject& pod);
+
 Template podTemplate();
 /// The column of light that marks where a pod will arrive.
 Template podBeamTemplate();

@@ -19,35 +19,36 @@ void buildClaw(GameObject& claw) {
     claw.add<FollowGrapple>();
 }
 
-/// With this mass and drag the hook reaches about 60 before it is drawn back.
-RigidBody& addFlight(GameObject& hook) {
-    hook.setLayer(layers::flyingHook);
-    hook.add<Collider>(SphereShape{radius});
-    auto& body = hook.add<RigidBody>(0.04f);
-    body.drag = 4.0f;
-    body.gravityScale = 0.0f;
-    body.turnsAbout = {};
-    body.sweptRadius = radius * 0.8f;
-    return body;
-}
-
 void buildHook(GameObject& hook) {
     auto& activator = hook.add<GrappleActivatorAI>();
-    activator.rb = addFlight(hook);
-    activator.rend = hook.add<SpriteRenderer>(Sprite("effects/glow"));
+    // With this mass and drag the hook reaches about 60 before it is drawn back.
+    furnishHook(activator, 0.04f, 4.0f);
     activator.particle = hookSparksTemplate();
     activator.audioSource = hook.add<AudioSource>();
     activator.grappleSwoosh = AudioClip("fighter/grapple_swoosh");
     activator.grappled = AudioClip("fighter/grapple_hit");
     activator.grappleFail = AudioClip("fighter/grapple_fail");
+}
+
+} // namespace
+
+void furnishHook(Hook& activator, float mass, float drag) {
+    GameObject& hook = activator.object();
+    hook.setLayer(layers::flyingHook);
+    hook.add<Collider>(SphereShape{radius});
+    auto& body = hook.add<RigidBody>(mass);
+    body.drag = drag;
+    body.gravityScale = 0.0f;
+    body.turnsAbout = {};
+    body.sweptRadius = radius * 0.8f;
+    activator.rb = body;
+    activator.rend = hook.add<SpriteRenderer>(Sprite("effects/glow"));
 
     auto& line = hook.add<LineRenderer>();
     line.order = -1;
     hook.add<renderGrapple>().lineRenderer = line;
     hook.add<SpawnGrappleGraphic>().grappleGraphic = {"GrappleClaw", buildClaw};
 }
-
-} // namespace
 
 Template grappleHookTemplate() {
     return {"Grapple", buildHook};

@@ -8,6 +8,13 @@ float HingeJoint::gap() const {
     return glm::distance(object().pose().apply(anchor_), connectedPose().apply(connectedAnchor()));
 }
 
+void HingeJoint::setConnectedAnchor(Vec3 point) {
+    if (point == connectedAnchor()) return;
+    if (running()) switchedOff();
+    connectedFrame_.position = point;
+    if (running()) switchedOn();
+}
+
 void HingeJoint::awake() {
     connectedFrame_ = (object().pose() * Pose{anchor_}).relativeTo(connectedPose());
 }

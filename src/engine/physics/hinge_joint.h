@@ -30,6 +30,7 @@ public:
     Vec3 anchor() const { return anchor_; }
     /// The same point, local to the connected body.
     Vec3 connectedAnchor() const { return connectedFrame_.position; }
+    void setConnectedAnchor(Vec3 point);
     /// How far the two halves of the pin are apart.
     float gap() const;
 

@@ -1,0 +1,88 @@
+#include "combat/gun.h"
+
+#include "combat/ballistics.h"
+#include "combat/bullet_avoid.h"
+#include "combat/damage_dealer.h"
+#include "combat/item.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "engine/render/drawable.h"
+#include "shared/names.h"
+
+namespace tf {
+namespace {
+
+/// The hanging platform that the body is above, if any.
+Ref<BulletAvoidPlat> platformBelow(Physics& physics, const GameObject& body) {
+    constexpr float reach = 65.0f;
+    const auto ground = physics.raycast(body.position(), axis::down, reach, layers::groundMask);
+    if (!ground || ground->object->tag() != tags::noAttract) return {};
+    return ground->object->get<BulletAvoidPlat>();
+}
+
+} // namespace
+
+Routine MuzzleOff(Ref<Drawable> flash, int frames) {
+    flash->material.setFloat(effectSwitch, 1.0f);
+    for (int frame = 0; frame < frames; ++frame) co_await endOfFrame();
+    flash->material.setFloat(effectSwitch, 0.0f);
+}
+
+void Gun::equip(const Item& weapon) {
+    fireRate = weapon.fireRate;
+    burstCount = 0;
+}
+
+std::vector<Ref<GameObject>> Gun::firePellets(const Item& weapon, int impactPerStrength,
+                                              std::span<const Ref<Collider>> shooter) {
+    const int strength = weapon.impact / impactPerStrength;
+    const Launch launch{object().right(), static_cast<float>(strength), weapon.bloom};
+    const Ref<BulletAvoidPlat> platform = platformBelow(physics(), *ragdoll);
+    std::vector<Ref<GameObject>> pellets(pelletCount(random(), weapon.bulletSplit));
+    for (Ref<GameObject>& pellet : pellets) {
+        pellet = launchPellet(weapon.bullet, *bulletPosition, launch, shooter);
+        if (const Ref<MissLinks> links = pellet->get<MissLinks>(); links && platform)
+            links->Miss(platform->chainLinks);
+        pellet->get<DamageDealer>()->damage = weapon.damage;
+    }
+    return pellets;
+}
+
+void Gun::kickBack(const Item& weapon, float factor) {
+    const int strength = weapon.recoil / Recoil::recoilPerStrength;
+    applyRecoil(*object().get<RigidBody>(), *recoilAdder, {static_cast<float>(strength), factor, upsideDown});
+}
+
+void Gun::countBurst(const Item& weapon) {
+    if (weapon.burstSize != 0 && ++burstCount == weapon.burstSize) run(BurstTracker(weapon.burstTime));
+}
+
+Routine Gun::BurstTracker(float burstTime) {
+    burstCount = 0;
+    burstOff = true;
+    co_await seconds(burstTime);
+    burstOff = false;
+    loopDown = true;
+}
+
+/// The free hand fiddles behind the gun.
+void Gun::moveReloadHand(int facing, float dt) {
+    constexpr float behindGun = 3.0f, belowBarrel = 0.3f;
+    constexpr float pull = 5000.0f;
+    if (!changeHandPos) run(ChangeReload(facing));
+    const Vec2 targetReload{object().position().x - behindGun * static_cast<float>(multiplier),
+                            bulletPosition->position().y - belowBarrel + reloadRandomiser};
+    const Vec2 way = glm::clamp(targetReload - Vec2(LeftHand->position()), -1.0f, 1.0f);
+    LeftHand->addForce(flat(way) * pull * dt);
+}
+
+Routine Gun::ChangeReload(int facing) {
+    constexpr float holdTime = 0.1f;
+    reloadRandomiser = random().range(-1.0f, 1.0f);
+    multiplier = facing;
+    changeHandPos = true;
+    co_await seconds(holdTime);
+    changeHandPos = false;
+}
+
+} // namespace tf
