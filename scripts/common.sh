@@ -1,5 +1,6 @@
 # Shared by the scripts beside it. Whatever they do on the way is reported on standard error.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${JOBS:-$(nproc)}
 
 # install_packages JOB...: installs those packages of the jobs in packages.txt that are missing.
 install_packages() {
@@ -20,9 +21,15 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# configure PRESET [CMAKE OPTION...]
+configure() {
+    (cd "$root" && cmake --preset "$@" --log-level=WARNING >/dev/null)
+}
+
 # build PRESET TARGET [CMAKE OPTION...]
 build() {
     local preset=$1 target=$2
     shift 2
-    (cd "$root" && cmake --preset "$preset" --log-level=WARNING "$@" >/dev/null && cmake --build --preset "$preset" --target "$target" >&2)
+    configure "$preset" "$@"
+    cmake --build "$root/build/$preset" --parallel "$jobs" --target "$target" >&2
 }

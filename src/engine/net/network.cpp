@@ -33,6 +33,7 @@ bool Network::startHost() {
         return false;
     }
     port = transport_->port();
+    log::info("Hosting on port {}", port);
     server_ = std::make_unique<Server>(game_, *transport_, objects_);
     server_->adoptSceneObjects();
     playerJoined.emit(hostConnection);

@@ -31,6 +31,7 @@ void Server::adoptSceneObjects() {
 
 void Server::admit(ConnectionId caller, std::uint32_t version) {
     if (const auto objection = objectionTo(version)) return transport_.close(caller, *objection);
+    log::info("Admitted connection {}", caller);
     publisher_.addClient(caller, game_.scene().name());
     game_.network().playerJoined.emit(caller);
 }
