@@ -23,10 +23,9 @@ constexpr float bedrockWavelength = 100;
 constexpr float bedrockSwing = 10;
 constexpr int leastBedrock = 10;
 
-/// Works on a picture's mesh and on a collider's.
-void addQuad(auto& mesh, const std::array<Vec3, 4>& corners) {
-    const int first = static_cast<int>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), corners.begin(), corners.end());
+/// Joins the last four vertices of a picture's mesh, or of a collider's.
+void closeQuad(auto& mesh) {
+    const int first = static_cast<int>(mesh.vertices.size()) - 4;
     for (const int corner : {0, 1, 3, 1, 2, 3}) mesh.triangles.push_back(first + corner);
 }
 
@@ -70,6 +69,7 @@ void PolygonGenerator::start() {
     const ChunkGen& chunkGen = *scene().find(objects::terrain)->get<ChunkGen>();
     blockWidth_ = chunkGen.blockWidth;
     if (blocks.empty()) GenTerrain(chunkGen);
+    AddExtras();
     BuildMesh();
     UpdateMesh();
 }
@@ -83,6 +83,14 @@ void PolygonGenerator::GenTerrain(const ChunkGen& chunkGen) {
         const int bedrockDepth = Noise(x, random().range(0, noiseRows), bedrockWavelength, bedrockSwing, 1);
         blocks.push_back(makeColumn(rows, surface, bedrockDepth));
     }
+}
+
+void PolygonGenerator::AddExtras() {
+    constexpr int decorations = 5;
+    for (const Column& column : blocks)
+        for (std::size_t y = 0; y + 2 < column.size(); ++y)
+            if (column[y] == Cell::dirt && column[y + 1] == Cell::empty && column[y + 2] == Cell::empty)
+                extraChoose = random().range(0, decorations);
 }
 
 void PolygonGenerator::BuildMesh() {
@@ -108,8 +116,8 @@ Vec2 PolygonGenerator::tileOf(Cell cell) const {
 }
 
 void PolygonGenerator::GenSquare(int x, int y, Vec2 tile) {
-    const auto [topLeft, topRight, bottomRight, bottomLeft] = cornersOf(squareAt(x, y));
-    addQuad(picture_, {flat(topLeft), flat(topRight), flat(bottomRight), flat(bottomLeft)});
+    for (const Vec2 corner : cornersOf(squareAt(x, y))) picture_.vertices.push_back(flat(corner));
+    closeQuad(picture_);
     for (const Vec2 corner : cornersOf({tile, tile + 1.0f}))
         picture_.uv.push_back(corner / float{atlasTiles});
 }
@@ -117,13 +125,19 @@ void PolygonGenerator::GenSquare(int x, int y, Vec2 tile) {
 void PolygonGenerator::GenCollider(int x, int y) {
     const auto [topLeft, topRight, bottomRight, bottomLeft] = cornersOf(squareAt(x, y));
     const auto addFace = [this](Cell neighbour, Vec2 from, Vec2 to, float fromZ = depth, float toZ = 0) {
-        if (neighbour == Cell::empty)
-            addQuad(faces_, {Vec3{from, fromZ}, {to, fromZ}, {to, toZ}, {from, toZ}});
+        if (neighbour != Cell::empty) return;
+        faces_.vertices.insert(faces_.vertices.end(),
+                               {Vec3{from, fromZ}, {to, fromZ}, {to, toZ}, {from, toZ}});
+        ColliderTriangles();
     };
     addFace(Block(x, y + 1), topLeft, topRight);
     addFace(Block(x, y - 1), bottomLeft, bottomRight, 0, depth);
     addFace(Block(x - 1, y), bottomLeft, topLeft);
     addFace(Block(x + 1, y), topRight, bottomRight);
+}
+
+void PolygonGenerator::ColliderTriangles() {
+    closeQuad(faces_);
 }
 
 Rect PolygonGenerator::squareAt(int x, int y) const {

@@ -35,6 +35,9 @@ public:
     /// Generated on the first frame, unless they have been given.
     std::vector<Column> blocks;
 
+    /// Which decoration was drawn for the last bare dirt block. There is no art for them yet.
+    int extraChoose = 0;
+
     static int Noise(int x, int y, float scale, float mag, float exp);
     /// Grass at row `surface`, which is held inside the column, on dirt. Bedrock may cover both.
     static Column makeColumn(int rows, int surface, int bedrockDepth);
@@ -44,11 +47,13 @@ public:
 private:
     void start() override;
     void GenTerrain(const ChunkGen& chunkGen);
+    void AddExtras();
     void BuildMesh();
     void UpdateMesh();
     Vec2 tileOf(Cell cell) const;
     void GenSquare(int x, int y, Vec2 tile);
     void GenCollider(int x, int y);
+    void ColliderTriangles();
     Rect squareAt(int x, int y) const;
 
     float blockWidth_ = 0;

@@ -33,11 +33,15 @@ Routine FallTerrain::ReplaceRigidbody(float headStart) {
                       longestWait);
     co_await seconds(time - headStart);
 
-    object().destroy(secondsUntilGone);
+    DestroySlow();
     if (object().childCount() > 0) passThroughTerrain();
     RigidBody& body = object().get<RigidBody>() ? *object().get<RigidBody>() : object().add<RigidBody>();
     body.setMass(fallingMass);
     body.setKinematic(false);
+}
+
+void FallTerrain::DestroySlow() {
+    object().destroy(secondsUntilGone);
 }
 
 void FallTerrain::passThroughTerrain() {

@@ -16,6 +16,7 @@ public:
 private:
     void contactBegan(const Contact& contact) override;
     Routine ReplaceRigidbody(float headStart);
+    void DestroySlow();
     void passThroughTerrain();
 };
 

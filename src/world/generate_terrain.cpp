@@ -24,6 +24,14 @@ const Biome* GenerateTerrain::biomeAt(int index) const {
     return index >= 0 && index < std::ssize(Biomes) ? Biomes[index].BiomeItem : nullptr;
 }
 
+void GenerateTerrain::RandomizeBiome(std::vector<const Biome*>& order) const {
+    shuffle(order, random());
+}
+
+void GenerateTerrain::RandomizeArray(std::vector<Template>& order) const {
+    shuffle(order, random());
+}
+
 void GenerateTerrain::start() {
     loadBiomes();
     if (isServer()) {
@@ -44,7 +52,7 @@ void GenerateTerrain::loadBiomes() {
 void GenerateTerrain::drawBiomeOrder() {
     for (const BiomeList& entry : Biomes) BiomesCompare.push_back(entry.BiomeItem);
     for (const Biome& biome : shared<BiomeCatalogue>().biomes) BiomesCompare.push_back(&biome);
-    shuffle(BiomesCompare, random());
+    RandomizeBiome(BiomesCompare);
     for (const Biome* biome : BiomesCompare) BiomesIndex.push_back(biome->BiomeIndex);
 }
 
@@ -60,7 +68,7 @@ std::vector<Template> GenerateTerrain::chooseChunks() const {
         const bool enabled = i < std::ssize(match.maps) && match.maps[i];
         if (match.isCampaign ? i == match.chunkID : enabled) chosen.push_back(chunks[i]);
     }
-    if (chosen.size() > 1) shuffle(chosen, random());
+    if (chosen.size() > 1) RandomizeArray(chosen);
     // With no map enabled, this lays the first.
     chosen.resize(size, chunks.front());
     return chosen;

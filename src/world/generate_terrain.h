@@ -23,6 +23,9 @@ public:
     /// Null for an index that no biome has.
     const Biome* biomeAt(int index) const;
 
+    void RandomizeBiome(std::vector<const Biome*>& order) const;
+    void RandomizeArray(std::vector<Template>& order) const;
+
 private:
     void start() override;
     void loadBiomes();

@@ -152,7 +152,8 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     const auto falls = [](TestGame& peer) { return sliceAt(peer, 210)->position().y < -0.1f; };
     party.run(2.6f);
     EXPECT_FALSE(falls(host) || falls(client));
-    EXPECT_TRUE(party.runUntilAll(falls, 0.7f));
+    EXPECT_TRUE(party.runUntil([&] { return falls(host) || falls(client); }, 0.7f));
+    EXPECT_TRUE(party.runUntilAll(falls, 0.2f));
 
     party.run(10.5f);
     EXPECT_FALSE(sliceAt(host, 210) || sliceAt(client, 210));

@@ -29,7 +29,8 @@ constexpr float sinkDepth = 7;
 class Attempt {
 public:
     Attempt(int levelIndex, int seed)
-        : party_(0, TestGame::Content::tumblefire, [=](TestGame& peer) { peer.game().random() = Random(levelIndex * playedSeeds + seed); }),
+        : party_(0, TestGame::Content::tumblefire,
+                 [=](TestGame& peer) { peer.game().random() = Random(levelIndex * playedSeeds + seed); }),
           level_(game().shared<ArenaCatalogue>().levels.at(levelIndex)), seed_(seed) {
         const bool connected = party_.connect();
         SyncData& match = game().shared<SyncData>();
@@ -64,28 +65,33 @@ private:
     TestGame& game() { return party_.host(); }
 
     void playOut(const std::function<void()>& input) {
-        party_.runUntil([&] {
-            noteEscapes();
-            input();
-            return human_->dead() || livingBots() == 0;
-        }, timeLimit);
+        party_.runUntil(
+            [&] {
+                noteEscapes();
+                input();
+                return human_->dead() || livingBots() == 0;
+            },
+            timeLimit);
     }
 
     long livingBots() {
-        return std::ranges::count_if(game().scene().all<HealthAI>(), [this](const auto& body) { return body != human_ && !body->dead(); });
+        return std::ranges::count_if(game().scene().all<HealthAI>(),
+                                     [this](const auto& body) { return body != human_ && !body->dead(); });
     }
 
     void noteEscapes() {
         game().scene().forEachRunning<HealthAI>([this](const HealthAI& body) {
             if (!body.dead() && hasEscaped(body.object().position()) && escaped_.insert(&body).second)
-                fmt::print(stderr, "{}, seed {}: a body escaped at ({:.0f}, {:.0f})\n", level_.name, seed_, body.object().position().x, body.object().position().y);
+                fmt::print(stderr, "{}, seed {}: a body escaped at ({:.0f}, {:.0f})\n", level_.name, seed_,
+                           body.object().position().x, body.object().position().y);
         });
     }
 
     bool hasEscaped(Vec3 torso) {
         constexpr float pinPoint = 0.01f;
         const Rect allowed{level_.interior.min - Vec2{0, sinkDepth}, level_.interior.max};
-        return !allowed.contains(torso) || !game().game().physics().overlapSphere(torso, pinPoint, layers::groundMask).empty();
+        return !allowed.contains(torso) ||
+               !game().game().physics().overlapSphere(torso, pinPoint, layers::groundMask).empty();
     }
 
     Party party_;

@@ -42,10 +42,13 @@ int wayOf(float distance) {
 
 template <class Kind>
 Ref<GameObject> easiestToReach(const GameObject& from, auto eligible) {
-    const auto cost = [&](const GameObject& to) { return glm::length((to.position() - from.position()) * effort); };
+    const auto cost = [&](const GameObject& to) {
+        return glm::length((to.position() - from.position()) * effort);
+    };
     Ref<GameObject> best;
     from.scene().forEachRunning<Kind>([&](Kind& candidate) {
-        if (eligible(candidate) && (!best || cost(candidate.object()) < cost(*best))) best = candidate.object();
+        if (eligible(candidate) && (!best || cost(candidate.object()) < cost(*best)))
+            best = candidate.object();
     });
     return best;
 }
@@ -67,7 +70,8 @@ void ScriptedPlayer::play() {
 }
 
 Ref<GameObject> ScriptedPlayer::nearestBot() const {
-    return easiestToReach<BaseControl>(*body_, [](BaseControl& bot) { return !bot.object().get<HealthAI>()->dead(); });
+    return easiestToReach<BaseControl>(
+        *body_, [](BaseControl& bot) { return !bot.object().get<HealthAI>()->dead(); });
 }
 
 Ref<GameObject> ScriptedPlayer::wantedWeapon() const {
@@ -82,7 +86,8 @@ bool ScriptedPlayer::armed() const {
 
 bool ScriptedPlayer::sees(Vec3 point) const {
     const Vec3 line = point - body_->position();
-    return !game_.game().physics().raycast(body_->position(), normalized(line), glm::length(line), layers::groundMask);
+    return !game_.game().physics().raycast(body_->position(), normalized(line), glm::length(line),
+                                           layers::groundMask);
 }
 
 bool ScriptedPlayer::isDeadly(int way) const {

@@ -25,8 +25,8 @@ Template rigTemplate(RigPlan plan) {
                 constexpr float depth = -50.0f;
                 rig.setTag(tags::mainCamera);
                 auto& camera = rig.add<Camera>();
- camera.orthographicSize = plan.halfHeight;
- camera.shift = plan.shift;
+                camera.orthographicSize = plan.halfHeight;
+                camera.shift = plan.shift;
                 rig.add<AudioSource>().clip = AudioClip("ui/click");
 
                 auto& follow = rig.add<CamFollowAI>();
@@ -49,7 +49,8 @@ Template matchCameraTemplate() {
 
 // The menu's buttons and pages lie at the left, so the fighter is kept to the right of them.
 Template menuCameraTemplate() {
-    return rigTemplate({.halfHeight = 24.0f, .shift = {-19.0f, 2.0f}, .force = 6000.0f, .drag = 19.0f, .inMenu = true});
+    return rigTemplate(
+        {.halfHeight = 24.0f, .shift = {-19.0f, 2.0f}, .force = 6000.0f, .drag = 19.0f, .inMenu = true});
 }
 
 } // namespace tf
