@@ -2,6 +2,7 @@
 
 #include "combat/health_ai.h"
 #include "combat/refrence_keeper_ai.h"
+#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -91,8 +92,10 @@ void AISetup::checkForEnd() {
     } else if (!stop && end.livingBots() == 0) {
         stop = true;
         end.winLevel();
-    } else if (!stop && dead && end.livingHumans() == 0) {
-        end.showDefeat();
+    } else if (!stop && dead) {
+        const int survivors = end.livingHumans();
+        for (int i = 0; i < survivors; ++i) log::info("What");
+        if (survivors == 0) end.showDefeat();
     }
 }
 

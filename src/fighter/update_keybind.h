@@ -18,13 +18,13 @@ public:
     Ref<GameObject> placeHolder;
     Signal<> onSelect;
 
-    void WrapperA() { run(rebind(keyBindings::left)); }
-    void WrapperD() { run(rebind(keyBindings::right)); }
-    void WrapperS() { run(rebind(keyBindings::crouch)); }
-    void WrapperSpace() { run(rebind(keyBindings::jump)); }
-    void WrapperR() { run(rebind(keyBindings::reload)); }
-    void WrapperI() { run(rebind(keyBindings::inventory)); }
-    void WrapperF() { run(rebind(keyBindings::pickUp)); }
+    void WrapperA() { run(UpdateA()); }
+    void WrapperD() { run(UpdateD()); }
+    void WrapperS() { run(UpdateS()); }
+    void WrapperSpace() { run(UpdateSpace()); }
+    void WrapperR() { run(UpdateR()); }
+    void WrapperI() { run(UpdateI()); }
+    void WrapperF() { run(UpdateF()); }
     /// Leaves no field selected.
     void Clear();
 
@@ -36,6 +36,13 @@ private:
     void start() override;
     void update(float dt) override;
 
+    Routine UpdateA() { return rebind(keyBindings::left); }
+    Routine UpdateD() { return rebind(keyBindings::right); }
+    Routine UpdateS() { return rebind(keyBindings::crouch); }
+    Routine UpdateSpace() { return rebind(keyBindings::jump); }
+    Routine UpdateR() { return rebind(keyBindings::reload); }
+    Routine UpdateI() { return rebind(keyBindings::inventory); }
+    Routine UpdateF() { return rebind(keyBindings::pickUp); }
     Routine rebind(KeyBinding binding);
     void setUpdating(bool waiting);
 

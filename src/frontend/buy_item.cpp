@@ -83,8 +83,10 @@ void BuyItem::Confirmed() {
     log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
     prefs().setInt(ownedKey(item->shopItemType, item->itemID), 1);
     addCounters(*this, -item->cost);
-    for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>())
+    for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {
         toggle->UpdateIntereact();
+        log::info("Updated Interactables");
+    }
     showOwned();
     DeselectAll();
     Select();

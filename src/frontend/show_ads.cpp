@@ -17,8 +17,22 @@ namespace {
 constexpr float firstRetryDelay = 1;
 constexpr float longestRetryDelay = 600;
 
-void logEvent(std::string_view name, std::string_view detail = "") {
-    log::info("HandleRewardBasedVideo{} event received{}", name, detail);
+/// Twice as long after each failure.
+float retryDelay(int earlierFailures) {
+    return std::min(std::ldexp(firstRetryDelay, earlierFailures), longestRetryDelay);
+}
+
+std::string_view logLine(VideoEvent event) {
+    switch (event) {
+    case VideoEvent::Loaded: return "HandleRewardBasedVideoLoaded event received";
+    case VideoEvent::FailedToLoad: return "HandleRewardBasedVideoFailedToLoad event received with message: ";
+    case VideoEvent::Opening: return "HandleRewardBasedVideoOpened event received";
+    case VideoEvent::Started: return "HandleRewardBasedVideoStarted event received";
+    case VideoEvent::Rewarded: return "HandleRewardBasedVideoRewarded event received";
+    case VideoEvent::Closed: return "HandleRewardBasedVideoClosed event received";
+    case VideoEvent::LeavingApplication: return "HandleRewardBasedVideoLeftApplication event received";
+    }
+    return {};
 }
 
 } // namespace
@@ -28,14 +42,14 @@ void AdsInitialise::start() {
 }
 
 void ShowAds::start() {
-    subscription_ =
-        videos().subscribe([this](VideoEvent event, const std::string& message) { handle(event, message); });
+    subscription_ = videos().subscribe(std::bind_front(&ShowAds::handle, this));
     RequestReward();
 }
 
 void ShowAds::update(float) {
     if (std::exchange(rewardRequested, false) && videos().isLoaded()) videos().show();
     videos().deliverEvents();
+    if (interstitial) interstitial->deliverEvents();
 }
 
 void ShowAds::RequestReward() {
@@ -43,27 +57,31 @@ void ShowAds::RequestReward() {
 }
 
 void ShowAds::handle(VideoEvent event, const std::string& message) {
+    log::info("{}{}", logLine(event), message);
     switch (event) {
-    case VideoEvent::Loaded: failedLoads_ = 0; return logEvent("Loaded");
-    case VideoEvent::FailedToLoad: retryLater(); return logEvent("FailedToLoad", " with message: " + message);
-    case VideoEvent::Opening: return logEvent("Opened");
-    case VideoEvent::Started: return logEvent("Started");
+    case VideoEvent::Loaded: failedLoads_ = 0; return;
+    case VideoEvent::FailedToLoad: return after(retryDelay(failedLoads_++), [this] { RequestReward(); });
     case VideoEvent::Rewarded:
         addCounters(*this, rewardCounters);
         refillEnergy(game());
         return prefs().save();
-    case VideoEvent::Closed:
-        refillEnergy(game());
-        RequestReward();
-        return logEvent("Closed");
-    case VideoEvent::LeavingApplication: return logEvent("LeftApplication");
+    case VideoEvent::Closed: refillEnergy(game()); return RequestReward();
+    default: return;
     }
 }
 
-/// Twice as long after each failure.
-void ShowAds::retryLater() {
-    after(std::min(std::ldexp(firstRetryDelay, failedLoads_++), longestRetryDelay),
-          [this] { RequestReward(); });
+void ShowAds::RequestInterstitial() {
+    interstitial = videos().makeInterstitial();
+    interstitialSubscription_ = interstitial->subscribe(std::bind_front(&ShowAds::handleInterstitial, this));
+    interstitial->load(settings().advertising.rewardedVideoId);
+}
+
+/// The advertisement is replaced later, never while it is delivering its own events.
+void ShowAds::handleInterstitial(VideoEvent event, const std::string& message) {
+    log::info("Interstitial: {}{}", logLine(event), message);
+    if (event == VideoEvent::Loaded) failedInterstitials_ = 0;
+    if (event == VideoEvent::FailedToLoad || event == VideoEvent::Closed)
+        after(retryDelay(failedInterstitials_++), [this] { RequestInterstitial(); });
 }
 
 RewardedVideos& ShowAds::videos() const {

@@ -20,17 +20,22 @@ public:
     /// The game shows no advertisement that the player has not asked for.
     void IntersitialAd() {}
     void Energy() {}
+    /// Replaces the interstitial, and from then on keeps one loaded.
+    void RequestInterstitial();
 
 private:
     void start() override;
     void update(float dt) override;
 
     void handle(VideoEvent event, const std::string& message);
-    void retryLater();
+    void handleInterstitial(VideoEvent event, const std::string& message);
     RewardedVideos& videos() const;
 
     RewardedVideos::Subscription subscription_;
     int failedLoads_ = 0;
+    std::unique_ptr<RewardedVideos> interstitial;
+    RewardedVideos::Subscription interstitialSubscription_;
+    int failedInterstitials_ = 0;
     bool rewardRequested = false;
 };
 

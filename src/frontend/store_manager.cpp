@@ -43,10 +43,11 @@ Routine StoreManager::greet() {
 }
 
 void StoreManager::giveDailyReward() {
+    static_assert(rewardCounters == 125, "the greeting names the amount");
     refillEnergy(game());
     addCounters(*this, rewardCounters);
     openDialog(scene().instantiate(message, *scene().find(objects::menuCanvas)), "Daily Counters!",
-               fmt::format("Thanks for logging in! Here is {} counters!", rewardCounters));
+               "Thanks for logging in! Here is 125 counters!");
 }
 
 } // namespace tf

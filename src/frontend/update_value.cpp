@@ -1,5 +1,6 @@
 #include "frontend/update_value.h"
 
+#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/text.h"
 #include "frontend/stored_settings.h"
@@ -48,6 +49,7 @@ void UpdateValue::VolumeUp() {
 
 void UpdateValue::VolumeDownSFX() {
     stepLoudness(stored::sfx, -1);
+    log::info("{}", stored::sfx.read(prefs()));
 }
 
 void UpdateValue::VolumeUpSFX() {
@@ -86,6 +88,7 @@ void UpdateValue::ResUp() {
         return smaller(display().resolution(), size) && fitsOn(size, screen);
     });
     chooseResolution(game(), next != resolutions.end() ? *next : screen);
+    run(ResUpdate());
 }
 
 void UpdateValue::ResDown() {
@@ -93,6 +96,13 @@ void UpdateValue::ResDown() {
         return smaller(size, display().resolution()) && fitsOn(size, display().screenSize());
     });
     if (next != resolutions.rend()) chooseResolution(game(), *next);
+    run(ResUpdate());
+}
+
+Routine UpdateValue::ResUpdate() {
+    constexpr float windowDelay = 0.2f;
+    co_await seconds(windowDelay);
+    text->text = shownValue();
 }
 
 void UpdateValue::SwitchFullScreen() {

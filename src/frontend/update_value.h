@@ -38,6 +38,8 @@ public:
 private:
     /// Other controls change the same values, so the label follows the value itself.
     void lateUpdate(float dt) override;
+    /// Shows the resolution once the window has had time to follow it.
+    Routine ResUpdate();
     std::string shownValue() const;
     void stepLoudness(const StoredNumber& setting, int steps);
     void stepMatchSetting(const StoredNumber& setting, int& value, int steps);

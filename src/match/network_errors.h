@@ -3,6 +3,8 @@
 #include "engine/net/connection.h"
 #include "engine/net/network_error_handler.h"
 
+#include <system_error>
+
 namespace tf {
 
 /// Puts the network's failures into the message dialog.
@@ -10,9 +12,15 @@ class NetworkErrors final : public Component {
 public:
     void ShowError(const std::string& msg);
 
+    // One for each form in which a failure can be reported.
+    void Error(const std::string& message) { ShowError(message); }
+    void Error(const std::string& message, ConnectionId connection);
+    void Error(ConnectionId connection, const std::string& message);
+    void Error(std::errc socketError);
+    void Error(ConnectionId connection, std::errc socketError);
+
 private:
     void start() override;
-    void Error(const std::string& message, ConnectionId connection);
 };
 
 /// The network's error handler. It passes every text to the NetworkErrors beside it.

@@ -81,7 +81,9 @@ Ref<LevelStart> ReconnectFromLobby::wantedLevel() const {
 Ref<LevelStart> ReconnectFromLobby::campaignLevel(int index) const {
     const int count = campaignLevels->childCount();
     if (index < 0 || index >= count) return {};
-    return campaignLevels->child(count - 1 - index).get<LevelStart>();
+    const int child = count - 1 - index;
+    log::info("{}", child);
+    return campaignLevels->child(child).get<LevelStart>();
 }
 
 } // namespace tf

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int hostingPortCount = 20;
 
-bool choosePort(Game& game) {
+/// Moves to a port that no discovered server has; false if there is none.
+bool CheckPorts(Game& game) {
     const auto taken = [&](int port) {
         return std::ranges::count(game.shared().get<SyncData>().servers, port, &ServerUIObject::port) > 0;
     };
@@ -32,7 +33,7 @@ bool choosePort(Game& game) {
 } // namespace
 
 bool hostOnFreePort(Game& game) {
-    if (choosePort(game)) return game.network().startHost();
+    if (CheckPorts(game)) return game.network().startHost();
     game.network().reportError("Other servers use all the usual ports. Choose one on the Host page.");
     return false;
 }

@@ -24,6 +24,12 @@ void LocalRewardedVideos::show() {
     report(VideoEvent::Started);
 }
 
+std::unique_ptr<RewardedVideos> LocalRewardedVideos::makeInterstitial() const {
+    auto slot = std::make_unique<LocalRewardedVideos>();
+    slot->initialised_ = initialised_;
+    return slot;
+}
+
 void LocalRewardedVideos::advance(float seconds) {
     if (!showing_ || secondsLeft_ == 0) return;
     secondsLeft_ = std::max(0.0f, secondsLeft_ - seconds);

@@ -15,6 +15,7 @@ public:
     void load(const std::string& unitId) override;
     bool isLoaded() const override { return loaded_; }
     void show() override;
+    std::unique_ptr<RewardedVideos> makeInterstitial() const override;
 
     bool isShowing() const { return showing_; }
     float secondsLeft() const { return secondsLeft_; }

@@ -29,6 +29,8 @@ public:
     /// Plays the loaded video and uses it up. Closed ends every showing; Rewarded comes before it only if
     /// the player watched to the end.
     virtual void show() = 0;
+    /// A slot of its own for an advertisement between screens. It is loaded and reports like a video.
+    virtual std::unique_ptr<RewardedVideos> makeInterstitial() const = 0;
 
     [[nodiscard]] Subscription subscribe(Handler handler);
     /// Call from the main loop. Events that the handlers cause wait for the next call.
