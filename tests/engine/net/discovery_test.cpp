@@ -3,12 +3,9 @@
 #include "engine/net/network.h"
 #include "engine/net/public_address.h"
 #include "support/party.h"
+#include "support/web_answer.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
-#include <thread>
 
 namespace tf {
 namespace {
@@ -88,25 +85,10 @@ TEST(Discovery, StrangersGetNoAnswerAndAFloodGetsFew) {
 
 /// What a request makes of a web server on this machine that gives this answer.
 std::optional<std::string> addressFrom(const std::string& status, const std::string& body) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {IpAddress::loopback().bits}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(listener, 1);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-
-    const std::string answer =
-        "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    PublicAddressRequest request("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
-    int caller = -1;
-    for (int tries = 0; tries < 5000 && !request.poll(); ++tries) {
-        if (caller < 0 && (caller = accept(listener, nullptr, nullptr)) >= 0)
-            send(caller, answer.data(), answer.size(), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WebAnswer server(status, body);
+    PublicAddressRequest request(server.url());
+    for (int tries = 0; tries < 5000 && !request.poll(); ++tries) server.serve();
     EXPECT_TRUE(request.poll());
-    close(caller);
-    close(listener);
     return request.address();
 }
 
