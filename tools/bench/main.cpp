@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     using namespace tf;
     const std::map<std::string_view, void (*)()> scenarios{
         {"campaign", bench::campaign}, {"fighter", bench::fighter}, {"load", bench::load},
-        {"soak", bench::soak},         {"traffic", bench::traffic},
+        {"saves", bench::saves},       {"soak", bench::soak},       {"traffic", bench::traffic},
     };
 
     const auto chosen = scenarios.find(argc == 2 ? argv[1] : "");

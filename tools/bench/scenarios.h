@@ -10,6 +10,7 @@ void report(std::string_view name, double value);
 void campaign();
 void fighter();
 void load();
+void saves();
 void soak();
 void traffic();
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to everything that decodes what comes over the network. The first byte chooses
 // who receives the rest.
 
-#include "engine/core/log.h"
+#include "abort_on_error.h"
 #include "engine/net/client.h"
 #include "engine/net/discovery_format.h"
 #include "engine/net/network.h"
@@ -17,12 +17,6 @@ enum class Receiver { server, client, discovery, count };
 
 constexpr ConnectionId attacker = 1;
 constexpr int framesAfterwards = 4;
-
-void abortOnError(log::Level level, std::string_view line) {
-    if (level != log::Level::error) return;
-    fmt::print(stderr, "error: {}\n", line);
-    std::abort();
-}
 
 void attackSession(Receiver receiver, ByteView packet) {
     // Making games is slow, so they are kept. Every input still gets a session of its own.

@@ -4,11 +4,10 @@
 #include "frontend/frame_counter.h"
 #include "frontend/settings_manager.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 namespace tf {
 namespace {
-
-constexpr int mapCount = 8;
 
 Dropdown& addList(GameObject& body, Rows& rows, const std::string& name, std::vector<std::string> options) {
     return addDropdown(body, name, addCaption(body, rows.next(), name), std::move(options));
@@ -17,7 +16,7 @@ Dropdown& addList(GameObject& body, Rows& rows, const std::string& name, std::ve
 void addLists(GameObject& body, Rows& rows) {
     auto& manager = body.add<SettingsManager>();
     manager.gameModeCount = modes::count;
-    manager.mapCount = mapCount;
+    manager.mapCount = ArenaCatalogue::mapCount;
     manager.resList = {{960, 540}, {1280, 720}, {1600, 900}};
     manager.ResDropdown = addList(body, rows, "Resolution", {"960 wide", "1280 wide", "1600 wide", "Native"});
     manager.ResDropdown->onValueChanged.connect(manager, &SettingsManager::ResUpdate);
