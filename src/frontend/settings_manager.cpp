@@ -27,11 +27,12 @@ void SettingsManager::update(float) {
     showResolution();
 }
 
+/// The pause menu offers more sizes than the list, which then shows its next smaller one.
 void SettingsManager::showResolution() {
     const PixelSize chosen = display().resolution();
-    const auto listed = std::ranges::find(resList, chosen);
+    const auto fitting = std::ranges::count_if(resList, [&](PixelSize size) { return size.x <= chosen.x; });
     const bool native = chosen == display().screenSize();
-    ResDropdown->setValue(static_cast<int>((native ? resList.end() : listed) - resList.begin()));
+    ResDropdown->setValue(static_cast<int>(native ? std::ssize(resList) : fitting - 1));
 }
 
 void SettingsManager::AntiAliasingUpdate(int value) {
