@@ -10,7 +10,7 @@ void CamFollowAI::start() {
 }
 
 void CamFollowAI::physicsStep(float dt) {
-    if (parent) target = parent->position();
+    if (parent) target = parent->position() + axis::right * aside;
     rb->addForce(flat(target - object().position()) * force * dt);
 }
 

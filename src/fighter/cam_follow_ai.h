@@ -14,6 +14,8 @@ public:
     float force = 0.0f;
     /// Only z counts: the rig's depth.
     Vec3 offset{};
+    /// How far to the right of the fighter the view comes to rest.
+    float aside = 0.0f;
 
 private:
     void start() override;

@@ -1,4 +1,5 @@
 #include "content/menu/sections.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frontend/canvas_setup.h"
@@ -54,6 +55,18 @@ TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {
     click(game, "SettingsMinor/Audio");
     EXPECT_EQ(onScreen(), (Names{"SettingsMinor", "Audio"}));
     EXPECT_FALSE(game.scene().find("Canvas/Keys/Box/Title")->get<Text>()->enabled());
+}
+
+TEST_F(Navigation, TheFighterStaysInViewBesideTheShop) {
+    click(game, "Canvas/Minor/Store");
+    game.run(4);
+    const Rect shop = game.scene().find("Canvas/Shop/Box")->get<RectTransform>()->frame().area;
+    for (int second = 0; second < 5; ++second) {
+        game.run(1);
+        const Vec3 fighter = game.scene().find(objects::demoFighter)->position();
+        const float roomsMiddle = (shop.max.x + static_cast<float>(Display::defaultSize.x)) / 2;
+        EXPECT_NEAR(Camera::main(game.scene())->worldToScreen(fighter).x, roomsMiddle, 100);
+    }
 }
 
 TEST_F(Navigation, OnlyThePlayButtonKeepsTheWishForTheCampaign) {

@@ -10,6 +10,7 @@
 #include "frontend/escape.h"
 #include "frontend/menu_looks.h"
 #include "frontend/panels.h"
+#include "frontend/showcase.h"
 #include "frontend/ui_navigation.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ constexpr Vec2 homeEntrance{-160, 0};
 
 constexpr float barTop = 24;
 constexpr float backWidth = 130;
-constexpr float tabWidth = 310;
+constexpr float tabWidth = 300;
 constexpr float tabGap = 12;
 constexpr float tabTextSize = 36;
 constexpr Vec2 barEntrance{0, 120};
@@ -57,11 +58,11 @@ public:
         addHome();
         for (const MenuSection& section : sections_) addPanels(section);
         addHomeButtons();
+        addShowcase();
         for (const MenuSection& section : sections_) addTabs(section);
         for (const std::string name : {"Main", "Minor"}) openAtStart(name);
         for (const MenuSection& section : sections_)
-            for (const MenuPage& page : section.pages)
-                if (page.build) page.build(*canvas_.find(page.name + "/Box/Body"));
+            for (const MenuPage& page : section.pages) page.build(*canvas_.find(page.name + "/Box/Body"));
     }
 
 private:
@@ -95,6 +96,15 @@ private:
         }
         Button& quit = addButton(home, "Quit", rows.next(), {"Quit", "power", theme::red});
         quit.onClick.connect(quit.object().add<QuitGame>(), &QuitGame::QuitGameMethod);
+    }
+
+    void addShowcase() {
+        auto& showcase = canvas_.add<Showcase>();
+        showcase.home = menus_.front()->get<RectTransform>();
+        for (const MenuSection& section : sections_)
+            for (const MenuPage& page : section.pages)
+                if (page.beside)
+                    showcase.boxes.push_back(canvas_.find(page.name + "/Box")->get<RectTransform>());
     }
 
     void addTabs(const MenuSection& section) {

@@ -41,7 +41,6 @@ std::vector<MenuPage> settingsPages() {
     return {
         {"Graphics", "Graphics", "screen", {narrow.x, 540}, buildGraphicsPage},
         {"Audio", "Audio", "speaker", {narrow.x, 204}, buildAudioPage},
-        // The controls.
         {"Keys", "Keys", "keyboard", narrow, buildKeysPage},
         {"Sticks", "Sticks", "stick", narrow, buildSticksPage},
     };

@@ -17,7 +17,7 @@ struct MenuPage {
     std::string icon;
     /// In canvas units.
     Vec2 bodySize;
-    void (*build)(GameObject& body) = nullptr;
+    void (*build)(GameObject& body);
     /// Keeps to the left of the screen, so that the fighter stays in view.
     bool beside = false;
 };

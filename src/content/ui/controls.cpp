@@ -15,8 +15,8 @@ constexpr float fieldPadding = 24;
 constexpr float tickBoxSize = 64;
 constexpr Vec2 caretSize{4, 46};
 constexpr Color placeholderColor{0.45f, 0.43f, 0.52f, 1};
-constexpr float listPadding = 20;
-constexpr float entryHeight = 72;
+constexpr float listPadding = 14;
+constexpr float entryHeight = 84;
 constexpr int popUpOrder = 50;
 /// Large enough to cover any screen from anywhere on it.
 constexpr float backdropReach = 8000;
@@ -49,11 +49,11 @@ GameObject& addOptionList(Dropdown& dropdown) {
     addTouchArea(list, "Outside", whole.inset(-backdropReach))
         .add<Button>()
         .onClick.connect(dropdown, &Dropdown::close);
-    addSurface(list, "Back", whole, theme::panel);
+    addSurface(list, "Back", whole, theme::field);
     for (int i = 0; const std::string& option : dropdown.options) {
         const Place row = fromTop(listPadding + static_cast<float>(i) * entryHeight, entryHeight);
         addButton(list, option, row.inset(listPadding, 2, listPadding, 2),
-                  {.label = option, .color = theme::violet, .textSize = theme::note.font.size})
+                  {.label = option, .color = theme::violet, .textSize = theme::entry.font.size})
             .onClick.connect(dropdown, [&dropdown, i] { dropdown.choose(i); });
         ++i;
     }
