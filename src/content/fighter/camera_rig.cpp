@@ -13,7 +13,6 @@ namespace {
 
 struct RigPlan {
     float halfHeight;
-    Vec2 shift;
     /// Together they make a spring that is damped just enough not to swing.
     float force;
     float drag;
@@ -24,9 +23,7 @@ Template rigTemplate(RigPlan plan) {
     return {"Main Camera", [plan](GameObject& rig) {
                 constexpr float depth = -50.0f;
                 rig.setTag(tags::mainCamera);
-                auto& camera = rig.add<Camera>();
-                camera.orthographicSize = plan.halfHeight;
-                camera.shift = plan.shift;
+                rig.add<Camera>().orthographicSize = plan.halfHeight;
                 rig.add<AudioSource>().clip = AudioClip("ui/click");
 
                 auto& follow = rig.add<CamFollowAI>();
@@ -47,10 +44,8 @@ Template matchCameraTemplate() {
     return rigTemplate({.halfHeight = 40.0f, .force = 6000.0f, .drag = 19.0f, .inMenu = false});
 }
 
-// The menu's buttons and pages lie at the left, so the fighter is kept to the right of them.
 Template menuCameraTemplate() {
-    return rigTemplate(
-        {.halfHeight = 24.0f, .shift = {-19.0f, 2.0f}, .force = 6000.0f, .drag = 19.0f, .inMenu = true});
+    return rigTemplate({.halfHeight = 24.0f, .force = 6000.0f, .drag = 19.0f, .inMenu = true});
 }
 
 } // namespace tf

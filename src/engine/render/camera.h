@@ -11,8 +11,6 @@ class Camera final : public Component {
 public:
     /// Half the height of what it shows, in world units.
     float orthographicSize = 5;
-    /// Where the middle of the picture lies, from the object.
-    Vec2 shift{};
     Color background = colors::black;
 
     /// The one whose picture is shown: the youngest that is running.
