@@ -134,10 +134,6 @@ void hidesDialog(Button& button, GameObject& root) {
     button.onClick.connect(addCloser(button, root), &CloseDialogue::Hide);
 }
 
-void buildMessageDialog(GameObject& root) {
-    removesDialog(makeMessageDialog(root), root);
-}
-
 void makeSceneCanvas(GameObject& root) {
     auto& canvas = root.add<Canvas>();
     root.add<FindCam>().canvas = canvas;

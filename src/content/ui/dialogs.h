@@ -34,8 +34,6 @@ void removesDialog(Button& button, GameObject& root);
 /// Makes the button close the dialog, which stays for the next time.
 void hidesDialog(Button& button, GameObject& root);
 
-/// A template of a dialog with a message (the body's child 1) and an "OK" button that removes it.
-void buildMessageDialog(GameObject& root);
 /// Gives a scene's canvas object its Canvas, its camera and the escape dialog.
 void makeSceneCanvas(GameObject& root);
 /// The canvas "NoDestroyCanvas" with the message dialog that every scene shares.
