@@ -5,8 +5,10 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/sprite_renderer.h"
 #include "frontend/energy.h"
+#include "frontend/set_options.h"
 #include "frontend/show_ads.h"
 #include "frontend/switch_sprite_mat.h"
+#include "frontend/update_value.h"
 #include "match/host_server.h"
 #include "match/level_start.h"
 #include "match/network_errors.h"
@@ -46,6 +48,26 @@ TEST(SpareParts, EachSmallComponentDoesItsOneStep) {
     EXPECT_FALSE(scene.find("Second") || scene.find("Part"));
     EXPECT_EQ(log.lines, std::vector<std::string>{"Glowing"});
     EXPECT_FLOAT_EQ(display.meter->fillAmount, 3.0f / 7);
+}
+
+TEST(SpareParts, TheWorldStepperKeepsItsBoundsAndTheArrowsSwap) {
+    TestGame game;
+    game.step(3);
+    Scene& scene = game.scene();
+    auto& stepper = scene.create("Stepper").add<UpdateValue>(UpdateValue::Role::worldSize);
+    stepper.text = addLabel(stepper.object(), "Value", whole, "", theme::body);
+    for (int press = 0; press < 20; ++press) stepper.WorldDown();
+    stepper.WorldUp();
+    game.step();
+    EXPECT_EQ(stepper.text->text, "3");
+    EXPECT_EQ(game.game().prefs().getInt("worldSize"), 3);
+
+    auto& arrows = scene.create("Arrows").add<SetOptions>();
+    arrows.LArrow = scene.create("Left");
+    arrows.RArrow = scene.create("Right");
+    arrows.RArrow->setActive(false);
+    arrows.SwitchArrow();
+    EXPECT_TRUE(arrows.RArrow->active() && !arrows.LArrow->active());
 }
 
 TEST(SpareParts, ALineShowsThePublicAddress) {
