@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)()> scenarios{
         {"campaign", bench::campaign}, {"fighter", bench::fighter}, {"load", bench::load},
         {"saves", bench::saves},       {"soak", bench::soak},       {"traffic", bench::traffic},
+        {"campaign", bench::campaign},
+        {"combat", bench::combat},
+        {"fighter", bench::fighter},
+        {"load", bench::load},
+        {"soak", bench::soak},
+        {"traffic", bench::traffic},
     };
 
     const auto chosen = scenarios.find(argc == 2 ? argv[1] : "");

@@ -8,6 +8,7 @@ namespace tf::bench {
 void report(std::string_view name, double value);
 
 void campaign();
+void combat();
 void fighter();
 void load();
 void saves();

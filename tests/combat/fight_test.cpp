@@ -1,0 +1,207 @@
+#include "combat/ghost_movement.h"
+#include "combat/spawn_item.h"
+#include "engine/render/sprite_renderer.h"
+#include "fighter/ai_target.h"
+#include "shared/names.h"
+#include "shared/sync_data.h"
+#include "support/combatant.h"
+#include "support/ui_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+/// A host and a guest, facing each other.
+struct Duel {
+    explicit Duel(int mode = modes::classic, int bots = 0)
+        : match({.clients = 1, .bots = bots, .prepare = [mode](TestGame& peer) {
+                     auto& enabled = peer.shared<SyncData>().gameModes;
+                     enabled.assign(modes::count, false);
+                     enabled[mode] = true;
+                 }}) {
+        keepMatchGoing(match);
+        host.standAt(200);
+        guest.standAt(225);
+        match.run(2);
+    }
+
+    TestMatch match;
+    Combatant host{match, match.host()};
+    Combatant guest{match, match.client(0)};
+};
+
+class Fight : public testing::Test, public Duel {};
+
+TEST_F(Fight, AShotHurtsOnceWhoeverFiresIt) {
+    for (const auto& [shooter, victim] : {std::pair{host, guest}, {guest, host}}) {
+        shooter.pickUp("revolver");
+        shooter.fireAt(victim.body(), 0.1f);
+        match.run(1.5f);
+        for (TestGame& peer : match.games())
+            EXPECT_EQ(victim.healthOn(peer).health, 100 - shooter.inventoryOn(peer).activeItem().damage);
+    }
+}
+
+TEST_F(Fight, AnEmptyGunReloadsByItselfAndASwitchAbandonsThat) {
+    host.setHealth(1e4f);
+    guest.pickUp("sawn_off");
+    const int& rounds = guest.gun().bulletsLeft[0];
+    ASSERT_TRUE(guest.fireAt(host.body(), 2, [&] { return rounds == 0; }));
+    EXPECT_TRUE(showsText(guest.game(), "Reloading"));
+    EXPECT_FALSE(showsText(host.game(), "Reloading"));
+
+    guest.press(Key::Digit2);
+    guest.press(Key::Digit1);
+    match.run(3);
+    EXPECT_EQ(rounds, 0);
+    EXPECT_FALSE(showsText(guest.game(), "Reloading"));
+
+    guest.press(Key::R);
+    match.run(3);
+    EXPECT_EQ(rounds, 2);
+}
+
+TEST_F(Fight, ShellsGoInOneAtATime) {
+    host.pickUp("shotgun");
+    const Item& shotgun = host.inventoryOn(host.game()).activeItem();
+    int& rounds = host.gun().bulletsLeft[0] = 0;
+    host.press(Key::R);
+    match.run(0.3f + shotgun.reloadTime / 2);
+    EXPECT_EQ(rounds, shotgun.magazineSize / 2);
+    match.run(shotgun.reloadTime / 2 + 0.1f);
+    EXPECT_EQ(rounds, shotgun.magazineSize);
+    EXPECT_FALSE(host.gun().reloading());
+}
+
+TEST_F(Fight, ABurstIsThreeShotsAndAPause) {
+    guest.setHealth(1e4f);
+    host.pickUp("burst_rifle");
+    const Item& rifle = host.inventoryOn(host.game()).activeItem();
+    host.fireAt(guest.body(), rifle.burstTime);
+    EXPECT_EQ(host.gun().bulletsLeft[0], rifle.magazineSize - 3);
+}
+
+TEST_F(Fight, BareHandsStrikeOnceForEachPress) {
+    for (const auto& [striker, victim] : {std::pair{host, guest}, {guest, host}}) {
+        int hits = 0;
+        for (int press = 0; press < 6; ++press) {
+            victim.standAt(200);
+            striker.standAt(205);
+            victim.setHealth(100);
+            striker.fireAt(victim.body(), 1.5f);
+            EXPECT_GE(victim.health(), 85);
+            hits += victim.health() < 100;
+        }
+        EXPECT_GE(hits, 4);
+    }
+}
+
+TEST_F(Fight, AThrownGunHurtsTheHostsFighter) {
+    for (const int id : {0, 1, 2, 3}) guest.pickUp(id);
+    guest.fireAt(host.body(), 0);
+    host.setHealth(100);
+    guest.press(Key::F);
+    match.run(1);
+    EXPECT_LT(host.health(), 100);
+}
+
+TEST_F(Fight, ADeathLeavesALimpRedBodyOneGhostAndOneKill) {
+    host.pickUp("sawn_off");
+    guest.pickUp("pistol");
+    guest.setHealth(3);
+    guest.press(Key::R);
+    host.fireAt(guest.body(), 0.1f);
+    guest.holdFire(true);
+    layWeapon(match, 3, guest.body().position());
+    match.run(3);
+    guest.healthOn(guest.game()).CmdSpawnGhost();
+    match.step(3);
+
+    EXPECT_TRUE(showsText(host.game(), "Kills: 1"));
+    EXPECT_TRUE(showsText(guest.game(), "Kills: 0"));
+    for (TestGame& peer : match.games()) {
+        const GameObject& body = *copyOn(peer, guest.body());
+        EXPECT_EQ(body.get<SpriteRenderer>()->color, colors::red);
+        EXPECT_LT(body.position().y, flatGroundLevel + 3);
+        EXPECT_EQ(peer.scene().all<GhostMovement>().size(), 1u);
+        EXPECT_EQ(lyingWeapons(peer), std::vector{3}) << "the dead neither drop nor take, in this mode";
+    }
+
+    const GameObject& ghost = *guest.game().scene().findTagged(tags::ownGhost);
+    guest.holdFire(false);
+    match.run(1);
+    const float height = ghost.position().y;
+    Finger thumb(guest.game(), "PlayerUI/HUD/RightJ");
+    thumb.push({0, 1});
+    match.run(1);
+    EXPECT_GT(copyOn(host.game(), ghost)->position().y, height + 20);
+}
+
+TEST(Drops, AScavengerLosesEachSlotOnceAndOnlyWhenDead) {
+    Duel duel(modes::scavenger);
+    auto& [match, host, guest] = duel;
+    for (const int id : {5, 2}) guest.pickUp(id);
+    const auto forgeDrops = [&duel] {
+        for (const int id : {-1, 2, 7, 9999})
+            duel.guest.body().get<SpawnItem>()->CmdSpawnKilled({}, duel.guest.body().position(), id, 0.0f, 1);
+        duel.match.step(3);
+    };
+    forgeDrops();
+    guest.healthOn(guest.game()).CmdSpawnGhost();
+    match.step(3);
+    EXPECT_TRUE(lyingWeapons(match.host()).empty());
+    EXPECT_FALSE(match.host().scene().first<GhostMovement>());
+
+    guest.setHealth(0);
+    match.run(4);
+    forgeDrops();
+    for (TestGame& peer : match.games()) EXPECT_EQ(lyingWeapons(peer), (std::vector{2, 5}));
+}
+
+TEST(Campaign, HumansHurtBotsButNotEachOther) {
+    Duel duel(modes::classic, 1);
+    auto& [match, host, guest] = duel;
+    AITarget& brain = *match.host().scene().first<AITarget>();
+    brain.setEnabled(false);
+    guest.pickUp("rifle");
+    guest.fireAt(host.body(), 0.6f);
+    EXPECT_EQ(host.health(), 100);
+
+    guest.standAt(brain.parent->position().x + 25);
+    match.run(2);
+    EXPECT_TRUE(guest.fireAt(*brain.parent, 8, [&] { return brain.health->deaded; }));
+    EXPECT_EQ(guest.game().shared<SyncData>().kills, 1);
+    EXPECT_EQ(host.game().shared<SyncData>().kills, 0);
+}
+
+TEST(Bots, FetchGunsChaseAndKillAHumanWithoutHurtingEachOther) {
+    TestMatch match({.arena = flatArena({-90, -60, -30, 0, 30, 60, 90}), .bots = 3, .health = 400});
+    const Combatant idler(match, match.host());
+    idler.standAt(250);
+    int armed = 0;
+    EXPECT_TRUE(match.runUntil([&] { return idler.health() <= 0; }, 60));
+    for (const Ref<AITarget>& brain : match.host().scene().all<AITarget>()) {
+        EXPECT_EQ(brain->health->health, 400);
+        armed += brain->refrenceKeeper->inventoryCount > 0;
+    }
+    EXPECT_GE(armed, 2);
+}
+
+TEST(Hazards, SpikesBiteAndTheSeaKillsOnEveryPeer) {
+    Arena arena = flatArena({});
+    arena.ground = {{Substance::stone, rectangle({{-200, -70}, {200, flatGroundLevel}})}};
+    arena.spikes = {{{140, flatGroundLevel}, {170, flatGroundLevel}}};
+    TestMatch match({.clients = 1, .arena = arena});
+    const Combatant guest(match, match.client(0));
+    guest.standAt(155);
+    match.run(1);
+    EXPECT_LT(guest.health(), 100);
+    EXPECT_GT(guest.health(), 50);
+
+    guest.standAt(260);
+    EXPECT_TRUE(match.runUntilAll([&](TestGame& peer) { return guest.healthOn(peer).deaded; }));
+}
+
+} // namespace
+} // namespace tf

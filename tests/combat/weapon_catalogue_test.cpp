@@ -1,0 +1,55 @@
+#include "combat/ballistics.h"
+#include "combat/weapon_catalogue.h"
+#include "engine/services/definition.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace tf {
+namespace {
+
+/// Why the catalogue is refused when the pistol's file has that value in that field.
+std::string refusal(TestGame& game, const std::string& field, const std::string& value) {
+    std::vector<Definition> files;
+    for (const auto& entry : std::filesystem::directory_iterator(game.game().assetFolder() + "/Items")) {
+        std::ifstream file(entry.path());
+        std::string text(std::istreambuf_iterator<char>(file), {});
+        if (entry.path().stem() == "pistol")
+            text = std::regex_replace(text, std::regex('"' + field + "\": [^,\n]+"),
+                                      '"' + field + "\": " + value);
+        files.push_back(Definition::parse(text, entry.path()));
+    }
+    try {
+        const WeaponCatalogue catalogue(files, game.game().templates());
+    } catch (const DefinitionError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(WeaponCatalogue, ABadFileIsRefusedByNameAndField) {
+    TestGame game;
+    EXPECT_EQ(refusal(game, "damage", "1"), "");
+    for (const auto& [field, value] :
+         {std::pair{"fireRate", "0"}, {"bullet", "\"No Such\""}, {"magazineSize", "0"}}) {
+        const std::string reason = refusal(game, field, value);
+        EXPECT_TRUE(reason.find("pistol.json") != reason.npos && reason.find(field) != reason.npos) << reason;
+    }
+    EXPECT_NE(refusal(game, "id", "40").find("without gaps"), std::string::npos);
+}
+
+TEST(Ballistics, AShotHasFromHalfItsSplitToOneFewerPellets) {
+    Random random(1);
+    for (const auto& [split, expected] : {std::pair{1, std::set{1}}, {2, {1}}, {8, {4, 5, 6, 7}}}) {
+        std::set<int> seen;
+        for (int shot = 0; shot < 500; ++shot) seen.insert(pelletCount(random, split));
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+} // namespace
+} // namespace tf
