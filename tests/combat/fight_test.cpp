@@ -15,11 +15,7 @@ namespace {
 /// A host and a guest, facing each other.
 struct Duel {
     explicit Duel(int mode = modes::classic, int bots = 0)
-        : match({.clients = 1, .bots = bots, .prepare = [mode](TestGame& peer) {
-                     auto& enabled = peer.shared<SyncData>().gameModes;
-                     enabled.assign(modes::count, false);
-                     enabled[mode] = true;
-                 }}) {
+        : match({.clients = 1, .bots = bots, .mode = mode}) {
         keepMatchGoing(match);
         host.standAt(200);
         guest.standAt(225);

@@ -90,10 +90,10 @@ TEST_F(Inventory, TheLastOfSeveralSwitchesInOneFrameDecidesModelAndRate) {
 TEST_F(Inventory, AHealCountsOnceAndUsesUpItsSlot) {
     guest.setHealth(50);
     guest.pickUp("medkit");
-    guest.fireAt(host.body(), 0.2f);
+    guest.fireAt(guest.body(), 0.2f);
     EXPECT_EQ(guest.health(), 50) << "let go too early";
 
-    guest.fireAt(host.body(), 2);
+    guest.fireAt(guest.body(), 2);
     for (TestGame& peer : match.games()) EXPECT_NEAR(guest.healthOn(peer).health, 83.33f, 0.01f);
     expectSlots(guest, {bare, bare, bare, bare}, 0);
 }
@@ -118,10 +118,7 @@ TEST_F(Inventory, ASwitchOrADeathCancelsAHeal) {
 }
 
 TEST(WorldWeapons, SupplyDropRestocksAndClearsUp) {
-    TestMatch supplied({.clients = 1, .arena = flatArena({300}), .prepare = [](TestGame& peer) {
-                            peer.shared<SyncData>().gameModes = {false, false, true};
-                        }});
-    ASSERT_EQ(supplied.host().shared<SyncData>().gameMode, modes::supplyDrop);
+    TestMatch supplied({.clients = 1, .arena = flatArena({300}), .mode = modes::supplyDrop});
     supplied.run(1);
     const Ref<WeaponIndexHolder> first = supplied.client(0).scene().first<WeaponIndexHolder>();
     ASSERT_TRUE(first);

@@ -11,6 +11,8 @@ struct MatchPlan {
     /// With bots it is a campaign level, and without a free-for-all.
     int bots = 0;
     int health = 100;
+    /// One of `modes`.
+    int mode = 0;
     /// The clients' lines can be given delay and loss.
     bool relayed = false;
     /// Runs on every game before its first frame.
