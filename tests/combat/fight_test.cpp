@@ -83,7 +83,7 @@ TEST_F(Fight, BareHandsStrikeOnceForEachPress) {
         int hits = 0;
         for (int press = 0; press < 6; ++press) {
             victim.standAt(200);
-            striker.standAt(205);
+            striker.standAt(204);
             victim.setHealth(100);
             striker.fireAt(victim.body(), 1.5f);
             EXPECT_GE(victim.health(), 85);
@@ -95,8 +95,8 @@ TEST_F(Fight, BareHandsStrikeOnceForEachPress) {
 
 TEST_F(Fight, AThrownGunHurtsTheHostsFighter) {
     for (const int id : {0, 1, 2, 3}) guest.pickUp(id);
-    guest.fireAt(host.body(), 0);
-    host.setHealth(100);
+    pointAt(guest.game(), host.body().position());
+    match.run(1);
     guest.press(Key::F);
     match.run(1);
     EXPECT_LT(host.health(), 100);

@@ -36,7 +36,7 @@ float aimError(int gun) {
 /// How many projectiles of a hundred shots get behind a thin wall.
 int leaks(int gun) {
     constexpr int shots = 100;
-    constexpr float wallX = 130, shooterX = 105, patience = 400;
+    constexpr float wallX = 130, shooterX = 105, leeway = 10, patience = 400;
     constexpr std::string_view fired = "Fired", leaked = "Leaked";
     Arena arena = flatArena({});
     arena.ground.push_back(
@@ -60,8 +60,8 @@ int leaks(int gun) {
             behind += through;
         }
         shotsFired += fresh;
-        // Recoil would soon carry the wall out of range.
-        if (fighter.body().position().x < shooterX - 10) fighter.standAt(shooterX);
+        // Recoil would soon have the fighter out of range, or with the muzzle through the wall.
+        if (std::abs(fighter.body().position().x - shooterX) > leeway) fighter.standAt(shooterX);
         pointAt(fighter.game(), {wallX, 0, 0});
         return shotsFired > shots;
     };

@@ -24,9 +24,9 @@
 namespace tf {
 namespace {
 
-constexpr float punchForce = 260.0f;
+constexpr float punchForce = 450.0f;
 constexpr float punchDamage = 15.0f;
-constexpr float throwForce = 100.0f;
+constexpr float throwForce = 240.0f;
 
 ShootAI& addShooting(const FighterRig& rig, FighterKind kind) {
     auto& flash = rig.muzzle->addChild("MuzzleFlash").add<SpriteRenderer>(Sprite("effects/muzzle_flash"));

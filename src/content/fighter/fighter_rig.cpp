@@ -28,7 +28,9 @@ constexpr float angularDrag = 14.0f;
 constexpr JointSpring legSpring{2800.0f, 40.0f};
 constexpr JointSpring spineSpring{5000.0f, 200.0f};
 constexpr JointSpring armSpring{400.0f, 12.0f};
-constexpr JointSpring gunSpring{600.0f, 10.0f};
+/// Stiff enough to bring the barrel round within a fifth of a second, and to hold it there on the run.
+constexpr JointSpring gunArmSpring{2500.0f, 70.0f};
+constexpr JointSpring gunSpring{3000.0f, 30.0f};
 /// For the hinges of hands, feet and jetpack, which only hold their part in place.
 constexpr Span stiff{-1.0f, 1.0f};
 
@@ -74,12 +76,12 @@ PartPlan segment(Vec3 joint, float length, float mass, JointSpring spring, std::
 }
 
 /// `side` is 1 for the right and -1 for the left.
-std::array<PartPlan, 3> armPlan(float side) {
+std::array<PartPlan, 3> armPlan(float side, JointSpring spring) {
     constexpr float upper = 1.6f;
     constexpr float lower = 1.5f;
     constexpr float mass = 0.16f;
-    return {segment({0.9f * side, 0.9f, 0.0f}, upper, mass, armSpring),
-            segment(axis::down * upper, lower, mass, armSpring, Span{-140.0f, 140.0f}),
+    return {segment({0.9f * side, 0.9f, 0.0f}, upper, mass, spring),
+            segment(axis::down * upper, lower, mass, spring, Span{-140.0f, 140.0f}),
             {.joint = axis::down * lower, .shape = SphereShape{0.55f}, .mass = 0.08f, .limits = stiff}};
 }
 
@@ -175,8 +177,8 @@ FighterRig buildRagdoll(GameObject& root) {
     FighterRig rig{.root = root};
     buildTrunk(rig);
     rig.skeleton = root.addChild(objects::skeleton);
-    rig.rightArm = buildLimb(root, *rig.skeleton, "ULRA", "LLRA", armPlan(1.0f));
-    rig.leftArm = buildLimb(root, *rig.skeleton, "ULLA", "LLLA", armPlan(-1.0f));
+    rig.rightArm = buildLimb(root, *rig.skeleton, "ULRA", "LLRA", armPlan(1.0f, gunArmSpring));
+    rig.leftArm = buildLimb(root, *rig.skeleton, "ULLA", "LLLA", armPlan(-1.0f, armSpring));
     rig.rightLeg = buildLimb(*rig.lowerBody, *rig.skeleton, "ULRL", "LLRL", legPlan(1.0f));
     rig.leftLeg = buildLimb(*rig.lowerBody, *rig.skeleton, "ULLL", "LLLL", legPlan(-1.0f));
     // A hit looks only three levels up for the root, and a foot would be four below it.
