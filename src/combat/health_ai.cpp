@@ -36,7 +36,7 @@ void HealthAI::update(float) {
 }
 
 bool HealthAI::claimKill(float damage) {
-    return !dead() && health - damage <= 0.0f && !std::exchange(killClaimed_, true);
+    return health - damage <= 0.0f && !std::exchange(killSettled_, true);
 }
 
 /// Goes by the share, since a client learns the match's full health only a while after its own.
@@ -50,6 +50,8 @@ void HealthAI::showHealth() {
 
 Routine HealthAI::DestroyPlayer() {
     constexpr float lingerTime = 3.0f;
+    constexpr float lateHitTime = 0.25f;
+    after(lateHitTime, [this] { killSettled_ = true; });
     explode();
     turnRed();
     releaseKeys();

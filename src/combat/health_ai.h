@@ -24,7 +24,8 @@ public:
     /// True from the fatal hit on, which may be a frame before `deaded`.
     bool dead() const { return deaded || health <= 0.0f; }
     /// Whether a hit that hard kills. It says so only once, since the pellets of one shot all land before a
-    /// remote fighter's health can fall.
+    /// remote fighter's health can fall. It still says so for a moment after the death, since word of that
+    /// often reaches the shooter just before the shooter's own copy of the shot lands.
     bool claimKill(float damage);
 
     Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage};
@@ -53,7 +54,7 @@ private:
 
     float shownShare_ = 1.0f;
     bool ghostSpawned_ = false;
-    bool killClaimed_ = false;
+    bool killSettled_ = false;
 };
 
 } // namespace tf

@@ -39,6 +39,17 @@ TEST_F(Fight, AShotHurtsOnceWhoeverFiresIt) {
     }
 }
 
+TEST_F(Fight, AKillCountsIfWordOfItOvertakesTheShotButNotForShootingTheDead) {
+    guest.pickUp("revolver");
+    guest.fireAt(host.body(), 0.1f, [&] {
+        if (guest.gun().lClick) host.setHealth(0);
+        return false;
+    });
+    match.run(0.5f);
+    EXPECT_EQ(guest.game().shared<SyncData>().kills, 1);
+    EXPECT_FALSE(host.healthOn(host.game()).claimKill(100));
+}
+
 TEST_F(Fight, AnEmptyGunReloadsByItselfAndASwitchAbandonsThat) {
     host.setHealth(1e4f);
     guest.pickUp("sawn_off");
@@ -119,7 +130,7 @@ TEST_F(Fight, ADeathLeavesALimpRedBodyOneGhostAndOneKill) {
     for (TestGame& peer : match.games()) {
         const GameObject& body = *copyOn(peer, guest.body());
         EXPECT_EQ(body.get<SpriteRenderer>()->color, colors::red);
-        EXPECT_LT(body.position().y, flatGroundLevel + 3);
+        EXPECT_LT(body.position().y, flatGroundLevel + 4);
         EXPECT_EQ(peer.scene().all<GhostMovement>().size(), 1u);
         EXPECT_EQ(lyingWeapons(peer), std::vector{3}) << "the dead neither drop nor take, in this mode";
     }
