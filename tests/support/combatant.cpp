@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "fighter/ai_setup.h"
 #include "fighter/key_receivers.h"
+#include "fighter/sync_pos.h"
 #include "shared/names.h"
 
 #include <algorithm>
@@ -58,7 +59,16 @@ ShootAI& Combatant::gun() const {
 
 void Combatant::standAt(float x) const {
     const Vec3 place{x, body().position().y, 0};
-    for (TestGame& peer : party_.games()) copyOn(peer, body())->setPosition(place);
+    // Until the new place has been relayed, the copies would be hurled back to the old one.
+    constexpr float relayTime = 0.3f;
+    for (TestGame& peer : party_.games()) {
+        GameObject& copy = *copyOn(peer, body());
+        copy.setPosition(place);
+        if (&peer == &game_) continue;
+        const Ref<SyncPos> pull = copy.get<SyncPos>();
+        pull->setEnabled(false);
+        pull->after(relayTime, [pull] { pull->setEnabled(true); });
+    }
 }
 
 void Combatant::pickUp(int id) const {
