@@ -29,10 +29,9 @@ void DamageDealer::physicsStep(float) {
 }
 
 void DamageDealer::contactBegan(const Contact& contact) {
-    constexpr float breakingTime = 0.1f;
     if (contact.other->tag() == tags::breakable) {
         play(ping);
-        contact.other->destroy(breakingTime);
+        Destroyer(*contact.other);
     }
     showContact(contact);
 
@@ -46,6 +45,12 @@ void DamageDealer::contactBegan(const Contact& contact) {
         hurt(*victim, isFriendlyFire(*victim));
         hitable = false;
     }
+}
+
+/// The timer is the object's own, since the projectile may be gone by then.
+void DamageDealer::Destroyer(GameObject& destroyThis) {
+    constexpr float breakingTime = 0.1f;
+    destroyThis.destroy(breakingTime);
 }
 
 void DamageDealer::hurt(HealthAI& victim, bool spared) {

@@ -39,6 +39,7 @@ private:
     void physicsStep(float dt) override;
     void contactBegan(const Contact& contact) override;
 
+    static void Destroyer(GameObject& destroyThis);
     void showContact(const Contact& contact);
     void SpawnParticle(const Contact& contact);
     void markPunch(const Contact& contact);

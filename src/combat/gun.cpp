@@ -20,6 +20,13 @@ Ref<BulletAvoidPlat> platformBelow(Physics& physics, const GameObject& body) {
     return ground->object->get<BulletAvoidPlat>();
 }
 
+/// Whether the barrel pokes into, or through, a fighter or a wall.
+bool barrelBlocked(Physics& physics, Vec3 grip, Vec3 muzzle) {
+    constexpr unsigned solid = layers::groundMask | 1u << layers::bodyPart;
+    const Vec3 barrel = flat(muzzle - grip);
+    return physics.raycast(grip, normalized(barrel), glm::length(barrel), solid).has_value();
+}
+
 } // namespace
 
 Routine MuzzleOff(Ref<Drawable> flash, int frames) {
@@ -38,9 +45,12 @@ std::vector<Ref<GameObject>> Gun::firePellets(const Item& weapon, int impactPerS
     const int strength = weapon.impact / impactPerStrength;
     const Launch launch{object().right(), static_cast<float>(strength), weapon.bloom};
     const Ref<BulletAvoidPlat> platform = platformBelow(physics(), *ragdoll);
+    // A shot from the muzzle would start beyond whatever the barrel is pressed against.
+    const bool pointBlank = barrelBlocked(physics(), object().position(), bulletPosition->position());
+    const GameObject& origin = pointBlank ? object() : *bulletPosition;
     std::vector<Ref<GameObject>> pellets(pelletCount(random(), weapon.bulletSplit));
     for (Ref<GameObject>& pellet : pellets) {
-        pellet = launchPellet(weapon.bullet, *bulletPosition, launch, shooter);
+        pellet = launchPellet(weapon.bullet, origin, launch, shooter);
         if (const Ref<MissLinks> links = pellet->get<MissLinks>(); links && platform)
             links->Miss(platform->chainLinks);
         pellet->get<DamageDealer>()->damage = weapon.damage;

@@ -10,7 +10,8 @@ public:
     float secondsLeft = 1.0f;
 
 private:
-    void start() override { object().destroy(secondsLeft); }
+    void start() override { Destroyer(); }
+    void Destroyer() { object().destroy(secondsLeft); }
 };
 
 class KillDust final : public Component {

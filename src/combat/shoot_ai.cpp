@@ -18,6 +18,12 @@ void ShootAI::start() {
     if (!refrenceKeeper) setEnabled(false);
 }
 
+Routine ShootAI::DestroyMag(Ref<GameObject> magObject) {
+    constexpr float lyingTime = 10.0f;
+    co_await seconds(lyingTime);
+    if (magObject) magObject->destroy();
+}
+
 void ShootAI::interrupt() {
     StopReload();
     if (healing) stopHealing();
@@ -46,6 +52,7 @@ void ShootAI::update(float) {
 
 void ShootAI::pullTrigger() {
     const Item& weapon = refrenceKeeper->activeItem();
+    if (weapon.magazineSize == 1) rounds() = 1;
     if (rounds() > 0 && !reloading_ && !burstOff) {
         run(FireBullet());
         countBurst(weapon);

@@ -35,6 +35,9 @@ public:
     float punchForce = 10.0f;
     bool notAI = false;
 
+    /// The relay object that speaks for this body, if it has one.
+    Ref<GameObject> relay;
+
     bool lClick = false;
     bool r = false;
 
@@ -42,6 +45,9 @@ public:
     /// Abandons a reload or a heal.
     void interrupt();
     void StopReload();
+    void Setup(GameObject& relayObject) { relay = relayObject; }
+    /// Clears a dropped magazine away after a while.
+    Routine DestroyMag(Ref<GameObject> magObject);
 
 private:
     void start() override;

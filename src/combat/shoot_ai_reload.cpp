@@ -10,10 +10,6 @@ Routine ShootAI::Reload() {
     constexpr float loudness = 0.4f;
     constexpr float fumbleTime = 0.3f;
     const Item& weapon = refrenceKeeper->activeItem();
-    if (weapon.magazineSize < 2) {
-        rounds() = 1;
-        co_return;
-    }
     play(weapon.reload, loudness);
     setReloading(true);
     const int attempt = attempt_;

@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "fighter/spawn_rocket_ai.h"
+#include "match/player_management.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 
@@ -18,6 +19,7 @@ void SpawnWeapons::awake() {
 Routine SpawnWeapons::supply() {
     if (!isServer()) co_return;
     run(Wait());
+    while (!PlayerManagement::matchSettingsKnown(scene())) co_await nextFrame();
     if (shared<SyncData>().gameMode != modes::supplyDrop) co_return;
     for (;;) {
         co_await seconds(WeaponIndexHolder::supplySeconds);

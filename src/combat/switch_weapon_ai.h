@@ -11,9 +11,12 @@ class ShootAI;
 class SwitchWeaponAI final : public Component, public WeaponMount {
 public:
     Ref<ShootAI> shoot;
+    /// The relay object that speaks for this body, if it has one.
+    Ref<GameObject> relay;
 
     /// Of several switches in one frame, the last holds.
     void Switch(int WeaponIndex);
+    void Setup(GameObject& relayObject) { relay = relayObject; }
 };
 
 } // namespace tf

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "match/player_management.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 
@@ -33,6 +34,7 @@ bool WeaponIndexHolder::available() const {
 Routine WeaponIndexHolder::live() {
     while (!available() || !scene().first<LocaliseTransform>()) co_await nextFrame();
     GetModel();
+    while (!PlayerManagement::matchSettingsKnown(scene())) co_await nextFrame();
     if (shared<SyncData>().gameMode == modes::supplyDrop) object().destroy(supplySeconds);
 }
 

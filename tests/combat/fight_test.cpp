@@ -1,5 +1,6 @@
 #include "combat/ghost_movement.h"
 #include "combat/spawn_item.h"
+#include "combat/switch_weapon_ai.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/ai_target.h"
 #include "shared/names.h"
@@ -37,6 +38,21 @@ TEST_F(Fight, AShotHurtsOnceWhoeverFiresIt) {
         for (TestGame& peer : match.games())
             EXPECT_EQ(victim.healthOn(peer).health, 100 - shooter.inventoryOn(peer).activeItem().damage);
     }
+}
+
+TEST_F(Fight, ALongGunHitsSomeoneWhoIsNearerThanItsMuzzle) {
+    guest.pickUp("sniper");
+    pointAt(guest.game(), host.body().position());
+    match.run(1);
+    host.standAt(guest.body().position().x - 5);
+    guest.fireAt(host.body(), 0.1f);
+    EXPECT_EQ(host.health(), 100 - guest.inventoryOn(guest.game()).activeItem().damage);
+}
+
+TEST_F(Fight, AOneShotGunFiresEvenIfItWasFoundEmpty) {
+    guest.pickUp("crossbow");
+    for (TestGame& peer : match.games()) guest.inventoryOn(peer).switchWeapon->shoot->bulletsLeft[0] = 0;
+    EXPECT_TRUE(guest.fireAt(host.body(), 5, [&] { return host.health() <= 0; }));
 }
 
 TEST_F(Fight, AKillCountsIfWordOfItOvertakesTheShotButNotForShootingTheDead) {

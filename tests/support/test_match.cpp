@@ -18,7 +18,7 @@ TestMatch::TestMatch(const MatchPlan& plan)
     const bool connected = connect(plan.relayed);
     SyncData& match = host().shared<SyncData>();
     match.isCampaign = plan.bots > 0;
-    match.gameMode = plan.mode;
+    if (match.isCampaign) match.gameMode = plan.mode;
     match.gameModes.assign(modes::count, false);
     match.gameModes.at(plan.mode) = true;
     match.numPlayers = plan.bots;

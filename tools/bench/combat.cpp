@@ -60,7 +60,7 @@ int leaks(int gun) {
             behind += through;
         }
         shotsFired += fresh;
-        // Recoil would soon have the fighter out of range, or with the muzzle through the wall.
+        // Recoil would soon have the fighter out of range.
         if (std::abs(fighter.body().position().x - shooterX) > leeway) fighter.standAt(shooterX);
         pointAt(fighter.game(), {wallX, 0, 0});
         return shotsFired > shots;

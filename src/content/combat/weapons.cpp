@@ -9,6 +9,7 @@
 #include "content/combat/ammunition.h"
 #include "content/combat/effects.h"
 #include "content/fighter/camera_rig.h"
+#include "content/fighter/fighter_rig.h"
 #include "engine/game.h"
 #include "engine/net/network_identity.h"
 #include "engine/net/network_transform.h"
@@ -25,7 +26,7 @@ namespace {
 void buildModel(GameObject& root, const Sprite& sprite) {
     constexpr float thickness = 1.5f;
     constexpr float solidShare = 0.8f;
-    root.add<SpriteRenderer>(sprite);
+    root.add<SpriteRenderer>(sprite).order = static_cast<int>(FighterLayer::gun);
 
     const Rect bounds = root.game().art().bounds(sprite);
     const Vec2 size = bounds.size() / Sprite::unitsPerWorldUnit * solidShare;
