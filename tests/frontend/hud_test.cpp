@@ -68,6 +68,23 @@ TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
     }
 }
 
+TEST(Hud, AClientsHealthBarStaysFullUntilItIsHit) {
+    Party party(1);
+    ASSERT_TRUE(party.connect());
+    party.host().shared<SyncData>().health = 1000;
+    ASSERT_TRUE(party.startMatch());
+    TestGame& guest = party.client(0);
+    const auto image = [&](const std::string& path) {
+        return guest.scene().find("PlayerUI/HUD/" + path)->get<Image>();
+    };
+    const auto flashes = [&] { return image("Hurt")->color.a > 0; };
+    EXPECT_FALSE(party.runUntil(flashes, 2));
+
+    localFighter(guest).get<HealthAI>()->CmdUpdateHealth(250);
+    EXPECT_TRUE(party.runUntil(flashes, 0.2f));
+    for (const auto half : {"Panel/HealthL", "Panel/HealthR"}) EXPECT_EQ(image(half)->fillAmount, 0.75f);
+}
+
 TEST(Hud, AClientsPositionBarGoesByTheServersArena) {
     TestMatch match({.clients = 1});
     TestGame& guest = match.client(0);

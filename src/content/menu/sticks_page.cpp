@@ -53,8 +53,7 @@ void buildSticksPage(GameObject& body) {
     settings.moveSticks = labelOf(move);
 
     addLabel(body, "Hint", rows.rest(theme::controlHeight + theme::gap),
-             "A floating stick jumps to wherever your thumb comes down on its half of the screen.",
-             theme::note.wrapped());
+             "A floating stick jumps to wherever your thumb comes down.", theme::note.wrapped());
     addButton(body, "Reset", fromBottom(0, theme::controlHeight).column(1, 3), {"Reset", "retry", theme::red})
         .onClick.connect(settings, &ControlSettings::Reset);
 
