@@ -27,6 +27,8 @@ public:
     const std::vector<WeaponList>& entries() const { return entries_; }
     /// Whether the index names something that can lie in the world, which the bare hands cannot.
     bool contains(int index) const { return index >= 0 && index < count() - 1; }
+    /// Whether the index names something that shoots.
+    bool containsWeapon(int index) const { return contains(index) && item(index).isWeapon(); }
     /// Throws MissingReference for an index that names nothing.
     const Item& item(int index) const;
     const Item& fists() const { return entries_.back().WeaponItem; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace tf {
+
+class Drawable;
+
+/// The two flames of a jetpack.
+class JetFlames {
+public:
+    Ref<Drawable> jetFlashL;
+    Ref<Drawable> jetFlashR;
+
+protected:
+    void showFlames(bool burning) const;
+};
+
+/// Shows on a placeholder whether its owner's jet is firing.
+class SyncJetState final : public Component, public JetFlames {
+public:
+    /// The relay object.
+    Ref<GameObject> parent;
+    bool jetState = false;
+
+private:
+    void update(float dt) override;
+};
+
+/// Shows on a placeholder whatever `jetState` is set to.
+class SyncJetStateAI final : public Component, public JetFlames {
+public:
+    bool jetState = false;
+
+private:
+    void update(float) override { showFlames(jetState); }
+};
+
+} // namespace tf
