@@ -34,12 +34,10 @@ ShootAI& addShooting(const FighterRig& rig, FighterKind kind) {
     flash.order = static_cast<int>(FighterLayer::hand);
 
     auto& shoot = rig.gun->add<ShootAI>();
-    shoot.ragdoll = rig.root;
+    fitGun(rig, shoot);
     shoot.aim = rig.aim;
-    shoot.bulletPosition = rig.muzzle;
     shoot.recoilAdder = rig.gun->addChild("RecoilAdder");
     shoot.muzzleFlash = flash;
-    shoot.LeftHand = rig.leftArm.end->get<RigidBody>();
     shoot.lowerBody = rig.lowerBody->get<RigidBody>();
     shoot.playerParts = rig.colliders();
     shoot.groundForce = rig.root->get<GroundForceAI>();
@@ -59,22 +57,11 @@ ShootAI& addShooting(const FighterRig& rig, FighterKind kind) {
 
 AimShootAI& addAiming(const FighterRig& rig, ShootAI& shoot) {
     auto& aiming = rig.root->add<AimShootAI>();
+    fitAiming(rig, aiming);
     aiming.aim = rig.aim;
-    aiming.location = rig.rightArm.upper;
-    aiming.body = rig.root;
-    aiming.target = rig.rightArm.upperBone;
-    aiming.targetL = rig.leftArm.upperBone;
-    aiming.RHT = rig.rightArm.lower;
-    aiming.rotationGunManager = rig.rightArm.end;
-    aiming.hinge = rig.gun->get<HingeJoint>();
     aiming.WeaponHand = rig.weaponHand;
-    aiming.bulletPositioner = rig.muzzle;
     aiming.recoilAdder = shoot.recoilAdder;
     aiming.grapplePrefab = grappleHookTemplate();
-    aiming.grappleLauncher = rig.grappleLauncher;
-    aiming.LHTT = rig.leftArm.end;
-    aiming.GrappleArm = rig.leftArm.upper->get<HingeJoint>();
-    aiming.GrappleHand = rig.leftArm.lower->get<HingeJoint>();
     aiming.colliders = rig.colliders();
     for (const Ref<GameObject>& part : rig.posedParts())
         aiming.playerParts.push_back(part->get<HingeJoint>());
@@ -142,6 +129,27 @@ void addBrain(const FighterRig& rig) {
 }
 
 } // namespace
+
+void fitGun(const FighterRig& rig, Gun& gun) {
+    gun.ragdoll = rig.root;
+    gun.bulletPosition = rig.muzzle;
+    gun.LeftHand = rig.leftArm.end->get<RigidBody>();
+}
+
+void fitAiming(const FighterRig& rig, Aiming& aiming) {
+    aiming.location = rig.rightArm.upper;
+    aiming.body = rig.root;
+    aiming.target = rig.rightArm.upperBone;
+    aiming.targetL = rig.leftArm.upperBone;
+    aiming.RHT = rig.rightArm.lower;
+    aiming.rotationGunManager = rig.rightArm.end;
+    aiming.hinge = rig.gun->get<HingeJoint>();
+    aiming.bulletPositioner = rig.muzzle;
+    aiming.grappleLauncher = rig.grappleLauncher;
+    aiming.LHTT = rig.leftArm.end;
+    aiming.GrappleArm = rig.leftArm.upper->get<HingeJoint>();
+    aiming.GrappleHand = rig.leftArm.lower->get<HingeJoint>();
+}
 
 void addCombat(const FighterRig& rig, FighterKind kind) {
     ShootAI& shoot = addShooting(rig, kind);

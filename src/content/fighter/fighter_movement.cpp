@@ -33,15 +33,19 @@ void addFallbackHinge(GameObject& part, GroundForceAI& balance, bool holdsInTheA
 
 } // namespace
 
-void addBalance(const FighterRig& rig) {
-    auto& balance = rig.root->add<GroundForceAI>();
+void fitBalance(const FighterRig& rig, Balance& balance) {
     balance.body = rig.root->get<RigidBody>();
     balance.head = rig.head->get<RigidBody>();
     balance.rbLt = rig.leftLeg.upper;
     balance.rbRt = rig.rightLeg.upper;
-    balance.playerParts = rig.posedParts();
     // A body that arrives close to the ground needs its upright force from the start.
     balance.hasHit = false;
+}
+
+void addBalance(const FighterRig& rig) {
+    auto& balance = rig.root->add<GroundForceAI>();
+    fitBalance(rig, balance);
+    balance.playerParts = rig.posedParts();
 
     addTriggers<ULRATriggerAI, LLRATriggerAI>(rig.rightArm, balance);
     addTriggers<ULLATriggerAI, LLLATriggerAI>(rig.leftArm, balance);
@@ -56,19 +60,23 @@ void addBalance(const FighterRig& rig) {
                                       rig.leftArm.lower};
 }
 
-void addLocomotion(const FighterRig& rig) {
-    auto& movement = rig.skeleton->add<PlayerMovementAI>();
+void fitLocomotion(const FighterRig& rig, Locomotion& movement) {
     movement.body = movement.Ragdoll = rig.root->get<RigidBody>();
     // Pushed by the soles, the legs swing up in front, lose the ground's friction, and the fighter skates
     // away at twice its speed. Pushed by the thighs, it leans into its stride.
     movement.lFoot = rig.leftLeg.upper->get<RigidBody>();
     movement.rFoot = rig.rightLeg.upper->get<RigidBody>();
+    movement.rLeg = rig.rightLeg.upper->get<RigidBody>();
+    movement.anim = rig.skeleton->get<Animator>();
+}
+
+void addLocomotion(const FighterRig& rig) {
+    auto& movement = rig.skeleton->add<PlayerMovementAI>();
+    fitLocomotion(rig, movement);
     movement.footL = rig.leftLeg.end;
     movement.footR = rig.rightLeg.end;
-    movement.rLeg = rig.rightLeg.upper->get<RigidBody>();
     movement.downForceLimbs = {movement.footL->get<RigidBody>(), movement.footR->get<RigidBody>()};
     movement.groundforce = rig.root->get<GroundForceAI>();
-    movement.anim = rig.skeleton->get<Animator>();
     movement.jumpParticle = jumpDustTemplate();
     movement.audioSource = rig.root->get<AudioSource>();
     movement.jump = AudioClip("fighter/jump");
