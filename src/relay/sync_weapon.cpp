@@ -28,6 +28,7 @@ constexpr Vec3 flippedGrip{0.8939499f, 2.0f, 0.0f};
 void WeaponRelay::physicsStep(float) {
     // The poses of the models go with "Items", when this peer's own player dies.
     if (hasAuthority() || !AimSync || !HandHeldWeapon || !scene().first<LocaliseTransform>()) return;
+    if (!shared<WeaponCatalogue>().containsWeapon(WeaponIndex)) return;
     aimHinge(*weapon->get<HingeJoint>(), *weapon->parent(), AimSync->position());
 
     const float angle = rotationManager->angle();

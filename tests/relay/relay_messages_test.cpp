@@ -75,6 +75,19 @@ TEST_P(RelayGuest, IndexesOutOfRangeChangeNothing) {
     EXPECT_FALSE(watcher.scene().find("Pickup 0"));
 }
 
+TEST_P(RelayGuest, LeavesNothingBehindWhenItQuitsOnItsHook) {
+    settle();
+    addAIRelay();
+    aim({0, -20});
+    player.setButton(MouseButton::right, true);
+    ASSERT_TRUE(party.runUntil([&] { return watcher.scene().all<grappleActivator>().size() == 1; }));
+    player.game().network().stop();
+    party.run(1);
+    EXPECT_EQ(watcher.scene().all<PlayerSetup>().size(), 1u);
+    EXPECT_EQ(watcher.scene().allTagged(relayTags::rotationHolder).size(), 1u);
+    EXPECT_FALSE(watcher.scene().first<grappleActivator>());
+}
+
 TEST_P(RelayMessages, AnAIRelayObjectReplaysWhatItIsSent) {
     const GameObject& own = addAIRelay();
     const GameObject& copy = *copyOn(watcher, own);

@@ -1,5 +1,6 @@
 #include "combat/ghost_movement.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/follow_mouse.h"
@@ -49,9 +50,6 @@ TEST_P(RelayPlayer, WalksAndItsPlaceholderFollowsInItsPose) {
     party.run(1);
     EXPECT_NEAR(torso().position().x - from, 45, 10);
     EXPECT_TRUE(gaits.inState(gait::walkRight));
-    watcher.scene().find("Ragdoll")->setPosition({torso().position().x - 15, 0, 0});
-    party.run(0.3f);
-    watcher.saveFrame("/tmp/relay_walk.png"); // SHOT
     player.hold(Key::A);
     party.run(0.5f);
     EXPECT_TRUE(gaits.inState(gait::walkLeft)) << "left wins";
@@ -85,9 +83,6 @@ TEST_P(RelayPlayer, JumpsAndFliesOnANewPressUntilTheChargeIsSpent) {
     player.hold(Key::Space);
     party.run(1);
     EXPECT_EQ(flame.material.strength, 1);
-    watcher.scene().find("Ragdoll")->setPosition(torso().position() + Vec3{-15, 10, 0});
-    party.run(0.4f);
-    watcher.saveFrame("/tmp/relay_jet.png"); // SHOT
     EXPECT_FALSE(sprung(placeholder(), "ULRLR"));
     ASSERT_TRUE(party.runUntil([&] { return !movement.jetOn; }, 1.1f));
     EXPECT_GT(torso().position().y, standing + 30);
@@ -118,9 +113,7 @@ TEST_P(RelayPlayer, SwingsOnAHookThatTheOtherPeerReplays) {
     const float standing = torso().position().y;
     aim({0, 30});
     player.setButton(MouseButton::right, true);
-    party.run(0.5f);
-    watcher.saveFrame("/tmp/relay_hook.png"); // SHOT
-    party.run(0.5f);
+    party.run(1);
     for (TestGame* peer : {&player, &watcher}) {
         const auto hooks = peer->scene().all<grappleActivator>();
         ASSERT_EQ(hooks.size(), 1u);
@@ -171,12 +164,33 @@ TEST_P(RelayPlayer, DiesIntoOneGhostAndLeavesTheOtherPlaying) {
     watcher.setButton(MouseButton::right, true);
     press(Key::E);
 
-    const GameObject& ghost = player.scene().first<GhostMovement>()->object();
-    health->CmdAssignAuthority(player.scene().first<GhostMovement>()->object());
+    GameObject& ghost = player.scene().first<GhostMovement>()->object();
+    health->CmdAssignAuthority(ghost);
     party.run(0.5f);
     EXPECT_FALSE(health);
     EXPECT_TRUE(ghost.get<GhostMovement>()->hasAuthority());
     EXPECT_EQ(player.scene().first<followMouse>()->cam, ghost.get<Camera>());
+}
+
+TEST_P(RelayPlayer, TheOtherProbesAndTriggersReportToWhatTheyAreGiven) {
+    settle();
+    GameObject& crate = player.scene().create("Crate", {150, 0, 0});
+    crate.add<RigidBody>();
+    crate.add<Collider>(BoxShape{});
+    GameObject& keeper = player.scene().create("Keeper");
+    auto& movement = keeper.add<PlayerMovement>();
+    auto& balance = keeper.add<groundForce>();
+    movement.setEnabled(false);
+    balance.setEnabled(false);
+    crate.add<CheckGroundRAI>().animator = keeper;
+    crate.add<groundForceTriggerLLLAAI>().local = balance;
+    for (const bool lying : {true, false}) {
+        party.run(lying ? 1.5f : 0.1f);
+        EXPECT_EQ(movement.groundHitR, lying);
+        EXPECT_EQ(balance.hitLLLA.ground, lying);
+        EXPECT_FALSE(movement.groundHitL || balance.hitULLA.ground);
+        crate.setPosition({150, 20, 0});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Relay, RelayPlayer, testing::Bool(), whoPlays);

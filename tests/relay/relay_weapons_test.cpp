@@ -81,6 +81,24 @@ TEST_P(RelayWeapons, FiresAtThePointerAndReloadsAndTheOtherPeerReplaysTheShot) {
     EXPECT_EQ(gun().bulletsLeft[0], item(0).magazineSize);
 }
 
+TEST_P(RelayWeapons, AHeldTriggerPausesAfterABurstAndReloadsAnEmptyMagazine) {
+    settle();
+    fetch(4);
+    const Item& rifle = item(4);
+    ASSERT_GT(rifle.burstSize, 1);
+    aim({0, 30});
+    player.setButton(MouseButton::left, true);
+    party.run(rifle.burstTime);
+    EXPECT_EQ(gun().bulletsLeft[0], rifle.magazineSize - rifle.burstSize);
+    ASSERT_TRUE(party.runUntil([&] { return gun().reloading; }));
+    EXPECT_EQ(gun().bulletsLeft[0], 0);
+
+    player.setButton(MouseButton::left, false);
+    press(Key::Digit1);
+    party.run(rifle.reloadTime + 1);
+    EXPECT_EQ(gun().bulletsLeft[0], 0) << "a switch abandons the reload";
+}
+
 TEST_P(RelayWeapons, AClickThatFallsBetweenTwoStepsFiresOneShot) {
     settle();
     fetch(0);
@@ -100,13 +118,11 @@ TEST_P(RelayWeapons, AnAnnouncedSwitchArmsThePlaceholderWhichAimsAndShootsLikeIt
     const SyncWeapon& replay = *relayCopy().get<SyncWeapon>();
     EXPECT_FALSE(replay.HandHeldWeapon) << "a pickup is not announced";
     relay().get<SyncWeapon>()->CmdSwitchWeaponIndex(3);
-    watcher.scene().find("Ragdoll")->setPosition({torso().position().x - 25, 0, 0}); // SHOT
     for (const Vec2 offset : {Vec2{30, 15}, Vec2{-30, 15}}) {
         aim(offset);
         EXPECT_NEAR(signedAngle(replay.weapon->angle() - angleOf(offset)), 0, 8);
         EXPECT_LT(glm::distance(replay.bulletPositioner->position(), gun().bulletPosition->position()), 1.5f);
         click();
-        watcher.saveFrame("/tmp/relay_shot.png"); // SHOT
         const Vec2 velocity = shotsOn(watcher).back()->object().get<RigidBody>()->velocity();
         EXPECT_NEAR(signedAngle(angleOf(velocity) - angleOf(offset)), 0, 10);
         EXPECT_GT(glm::length(velocity), 100);

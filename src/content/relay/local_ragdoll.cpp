@@ -32,30 +32,39 @@ void nameParts(const FighterRig& rig) {
     rig.jetpack->setName("Jetpack");
 }
 
+/// Components step in the order of their objects, and the torso's "in the air" must be the last state that a
+/// step reports.
+void putTorsoLast(const FighterRig& rig) {
+    const Ref<GameObject> root = rig.root->parent();
+    rig.root->setParent(rig.skeleton);
+    rig.root->setParent(root);
+}
+
 template <class Upper, class Lower>
 void addOwnTriggers(const FighterRig::Limb& limb) {
     limb.upper->add<Upper>();
     limb.lower->add<Lower>();
 }
 
-void addOwnBalance(const FighterRig& rig) {
-    fitBalance(rig, rig.root->add<groundForce>());
+void addOwnBalance(const FighterRig& rig, PlayerMovement& movement) {
+    movement.groundforce = rig.root->add<groundForce>();
+    fitBalance(rig, *movement.groundforce);
     addOwnTriggers<groundForceTriggerULRA, groundForceTriggerLLRA>(rig.rightArm);
     addOwnTriggers<groundForceTriggerULLA, groundForceTriggerLLLA>(rig.leftArm);
     addOwnTriggers<groundForceTriggerULRL, groundForceTriggerLLRL>(rig.rightLeg);
     addOwnTriggers<groundForceTriggerULLL, groundForceTriggerLLLL>(rig.leftLeg);
 }
 
-void addMovement(const FighterRig& rig, Shoot& shoot) {
+PlayerMovement& addMovement(const FighterRig& rig, Shoot& shoot) {
     auto& movement = rig.skeleton->add<PlayerMovement>();
     fitLocomotion(rig, movement);
     addFlames(rig, movement);
     movement.jetpack = rig.jetpack->get<RigidBody>();
     movement.hasJetPack = true;
-    movement.groundforce = rig.root->get<groundForce>();
     movement.shoot = shoot;
     rig.leftLeg.end->add<checkGroundL>().playerMovement = movement;
     rig.rightLeg.end->add<checkGroundR>().playerMovement = movement;
+    return movement;
 }
 
 Shoot& addGun(const FighterRig& rig, RefrenceKeeper& inventory) {
@@ -98,12 +107,12 @@ GameObject& buildLocalRagdoll(GameObject& root, UpdateUI& hud) {
 
     const FighterRig rig = buildRelayRig(root, relayObjects::ragdoll, layers::relayBody);
     nameParts(rig);
+    putTorsoLast(rig);
     addIdentity(rig);
     addLooks(rig, "rookie");
     for (const Ref<GameObject>& part : paintedParts(rig)) part->add<Colouriser>();
-    addOwnBalance(rig);
     Shoot& shoot = addGun(rig, inventory);
-    addMovement(rig, shoot);
+    addOwnBalance(rig, addMovement(rig, shoot));
     addMouseAim(rig, shoot);
     return *rig.root;
 }

@@ -40,7 +40,7 @@ constexpr float weaponSpacing = 10;
 void addYard(Scene& scene) {
     GameObject& yard = scene.create(objects::terrain);
     buildSlab(yard.addChild("Floor"), Substance::stone, yardFloor, depths::ground);
-    buildSlab(yard.addChild("Roof"), Substance::steel, yardRoof, depths::ground);
+    buildSlab(yard.addChild("Roof"), Substance::wood, yardRoof, depths::ground);
 }
 
 /// "Items" is not networked here: a player who dies destroys it, on their own peer alone.
@@ -60,7 +60,9 @@ UpdateUI& addHud(Scene& scene) {
     GameObject& canvas = scene.create(objects::matchCanvas);
     buildPlayerUI(canvas);
     UpdateUI& hud = *canvas.get<UpdateUIRefrence>()->updateUI;
-    hud.fNote->setActive(false);
+    // Its sticks, gauges and hints are a fighter's; a relay player has only the inventory panel.
+    canvas.find("HUD")->setActive(false);
+    hud.canvas->setActive(false);
     scene.create(relayObjects::keyHolder).add<ServerRefrenceKeeper>().updateUI = hud;
     return hud;
 }
