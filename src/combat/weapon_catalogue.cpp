@@ -25,7 +25,7 @@ void readOptional(const Definition& file, std::string_view field, Number& value,
 }
 
 Template templateAt(const Definition& field, const TemplateLibrary& templates) {
-    const Template found = templates.find(field.as<std::string>());
+    Template found = templates.find(field.as<std::string>());
     if (!found) field.refuse("names no template");
     return found;
 }
