@@ -28,7 +28,9 @@ bool EscMenu::inMatch() const {
 /// In the menu only: a running match has its own, from the level or the host.
 void EscMenu::restoreMatchSettings() {
     auto& record = shared<SyncData>();
-    record.health = stored::health.stored(prefs()).value_or(record.health);
+    // A campaign level's health is meant for a fight against a crowd, not for the next free-for-all.
+    const int lastChosen = record.isCampaign ? SyncData().health : record.health;
+    record.health = stored::health.stored(prefs()).value_or(lastChosen);
     record.numPlayers = prefs().getInt("playerNum", record.numPlayers);
     record.worldSize = stored::worldSize.stored(prefs()).value_or(record.worldSize);
 }

@@ -1,3 +1,4 @@
+#include "engine/net/network.h"
 #include "engine/ui/dropdown.h"
 #include "fighter/player_control.h"
 #include "frontend/esc_menu.h"
@@ -147,6 +148,13 @@ TEST(PauseInAMatch, KeepsTheMatchSettingsAndHoldsTheFighter) {
     host.run(1);
     EXPECT_EQ(host.scene().name(), "Lobby");
     EXPECT_EQ(host.shared<SyncData>().health, 900);
+}
+
+TEST(MatchSettings, ACampaignLevelsHealthDoesNotFollowThePlayerHome) {
+    TestMatch match({.bots = 1, .health = 2400});
+    match.host().game().network().stop();
+    match.run(1.0f);
+    EXPECT_EQ(match.host().shared<SyncData>().health, 100);
 }
 
 } // namespace
