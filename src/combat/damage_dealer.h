@@ -34,12 +34,14 @@ public:
     bool weaponParticle = false; ///< A world weapon in flight, on any peer.
     bool onServer = false;       ///< This peer owns the fighter that was hit last.
 
+    /// Breaks a breakable object, a moment after the hit.
+    static void Destroyer(GameObject& destroyThis);
+
 private:
     void start() override;
     void physicsStep(float dt) override;
     void contactBegan(const Contact& contact) override;
 
-    static void Destroyer(GameObject& destroyThis);
     void showContact(const Contact& contact);
     void SpawnParticle(const Contact& contact);
     void markPunch(const Contact& contact);

@@ -1,6 +1,7 @@
 #include "combat/hazards.h"
 
 #include "combat/body_hit.h"
+#include "combat/damage_dealer.h"
 #include "combat/health_ai.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -9,6 +10,10 @@
 #include "engine/physics/rigid_body.h"
 
 namespace tf {
+
+void DamageSpike::Destroyer(GameObject& destroyThis) {
+    DamageDealer::Destroyer(destroyThis);
+}
 
 void DamageSpike::start() {
     audioSource = object().add<AudioSource>();

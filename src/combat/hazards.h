@@ -16,6 +16,9 @@ public:
     Template particle;
     AudioClip splat;
 
+    /// Breaks an object as a shot would.
+    static void Destroyer(GameObject& destroyThis);
+
 private:
     void start() override;
     void contactBegan(const Contact& contact) override;

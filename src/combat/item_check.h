@@ -23,6 +23,8 @@ public:
 
     bool e = false;
     SyncVar<Ref<GameObject>> NetworkedItem{this};
+    Rpc<int, int> RpcPickupWeapon{this, "RpcPickupWeapon", &ItemCheck::receiveWeapon};
+    Rpc<int> RpcEmptySlot{this, "RpcEmptySlot", &ItemCheck::emptySlot};
 
     /// What the pick-up key would take now, if anything.
     Ref<WeaponIndexHolder> weaponInReach() const;
@@ -37,9 +39,6 @@ private:
     void tossHeldWeapon();
     void receiveWeapon(int wI, int bulletsLeft);
     void emptySlot(int slot);
-
-    Rpc<int, int> RpcPickupWeapon{this, "RpcPickupWeapon", &ItemCheck::receiveWeapon};
-    Rpc<int> RpcEmptySlot{this, "RpcEmptySlot", &ItemCheck::emptySlot};
 
     Ref<WeaponIndexHolder> closestItem;
 };

@@ -1,4 +1,5 @@
 #include "combat/ghost_movement.h"
+#include "combat/item_check.h"
 #include "combat/spawn_item.h"
 #include "combat/switch_weapon_ai.h"
 #include "engine/render/sprite_renderer.h"
@@ -181,6 +182,37 @@ TEST(Drops, AScavengerLosesEachSlotOnceAndOnlyWhenDead) {
     match.run(4);
     forgeDrops();
     for (TestGame& peer : match.games()) EXPECT_EQ(lyingWeapons(peer), (std::vector{2, 5}));
+}
+
+TEST(Drops, ASupplyDropLetsGoOfSomeItemsButNotAll) {
+    constexpr int fighters = 4;
+    TestMatch match({.clients = fighters - 1, .mode = modes::supplyDrop});
+    for (TestGame& peer : match.games()) {
+        const Combatant fighter(match, peer);
+        for (const int id : {0, 1, 2, 3}) fighter.pickUp(id);
+    }
+    for (TestGame& peer : match.games()) Combatant(match, peer).setHealth(0);
+    match.run(1);
+    const std::size_t dropped = lyingWeapons(match.host()).size();
+    EXPECT_GT(dropped, 0u);
+    EXPECT_LT(dropped, 4u * fighters);
+}
+
+TEST_F(Fight, ForgedAndLateMessagesChangeNothing) {
+    guest.healthOn(guest.game()).CmdDestroyPlayer();
+    const ItemCheck& onHost = *copyOn(host.game(), guest.body())->get<ItemCheck>();
+    for (const int index : {-1, 9999}) onHost.RpcPickupWeapon(index, 5);
+    match.step(3);
+    for (TestGame& peer : match.games()) {
+        EXPECT_EQ(guest.inventoryOn(peer).weaponInventory.size(), 4u);
+        EXPECT_EQ(guest.inventoryOn(peer).inventoryCount, 0);
+    }
+
+    guest.setHealth(0);
+    match.run(1);
+    onHost.RpcPickupWeapon(3, 5);
+    match.step(3);
+    for (TestGame& peer : match.games()) EXPECT_TRUE(guest.inventoryOn(peer).weaponInventory.empty());
 }
 
 TEST(Campaign, HumansHurtBotsButNotEachOther) {
