@@ -41,6 +41,7 @@ void KillPlayer::contactBegan(const Contact& contact) {
 }
 
 void KillPlayer::kill(HealthAI& victim) {
+    if (victim.dead()) return; // A corpse lying in the zone would send its damage for ever.
     victim.CmdUpdateHealth(damage);
     run(DamageDelay());
 }

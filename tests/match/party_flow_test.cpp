@@ -122,6 +122,7 @@ TEST_F(PartyFlow, ThreeFriendsPlayAnEveningByTheRealButtons) {
     ASSERT_NO_FATAL_FAILURE(expectPartyInMenu(3));
     EXPECT_EQ(networkOf(host).port, port);
     EXPECT_EQ(host.shared<SyncData>().serverName, "Sofa club");
+    EXPECT_EQ(host.shared<SyncData>().health, SyncData().health) << "not the last level's";
 
     collectDailyReward();
     click(host, "Canvas/Minor/SinglePlayer");

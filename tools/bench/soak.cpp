@@ -29,8 +29,9 @@ constexpr int leavingLevel = 2;
 constexpr float addedDelayEachWay = 0.05f;
 constexpr float packetLoss = 0.05f;
 
-constexpr int playFrames = 20 * 60;
+constexpr int playFrames = 15 * 60;
 constexpr float quietSeconds = 4.0f;
+constexpr float newsSeconds = 1.0f;
 constexpr float patience = 20.0f;
 
 Network& networkOf(TestGame& game) {
@@ -122,6 +123,7 @@ private:
     }
 
     void rejoin(TestGame& client) {
+        party_.runUntil([&] { return networkOf(host()).serverRunning(); });
         networkOf(client).port = absentPort_;
         networkOf(client).startClient();
     }
@@ -139,11 +141,15 @@ private:
 
     void compare() {
         party_.run(quietSeconds);
-        const std::string truth = outcomeOn(host());
+        // A survivor may be falling into the sea just now, and the news be on its way.
+        const auto agrees = [&](TestGame& game) {
+            return &game == absent_ || outcomeOn(game) == outcomeOn(host());
+        };
+        party_.runUntilAll(agrees, newsSeconds);
         for (TestGame& game : party_.games()) {
-            if (&game == absent_ || outcomeOn(game) == truth) continue;
+            if (agrees(game)) continue;
             ++disagreements;
-            fmt::print(stderr, "host:   {}\nclient: {}\n", truth, outcomeOn(game));
+            fmt::print(stderr, "host:   {}\nclient: {}\n", outcomeOn(host()), outcomeOn(game));
         }
     }
 

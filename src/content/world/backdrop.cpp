@@ -11,7 +11,7 @@ namespace {
 
 /// Large enough to fill the widest screen from anywhere in an arena.
 constexpr float matchScale = 2.1f;
-constexpr float menuScale = 1.35f;
+constexpr float menuScale = 1.5f;
 /// What a match's backdrop fades in from.
 constexpr Color emptySky = Color::hex(0x2b3050);
 
