@@ -13,6 +13,7 @@ constexpr float minUnblendedShare = 0.03f;
 using Polygon = std::vector<Vertex>;
 
 std::uint8_t toByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex.
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
