@@ -31,7 +31,8 @@ constexpr float packetLoss = 0.05f;
 
 constexpr int playFrames = 15 * 60;
 constexpr float quietSeconds = 4.0f;
-constexpr float newsSeconds = 1.0f;
+/// Longer than the three seconds for which a scavenger match leaves a dead fighter its weapons.
+constexpr float newsSeconds = 4.0f;
 constexpr float patience = 20.0f;
 
 Network& networkOf(TestGame& game) {
