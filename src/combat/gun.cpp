@@ -58,6 +58,15 @@ std::vector<Ref<GameObject>> Gun::firePellets(const Item& weapon, int impactPerS
     return pellets;
 }
 
+Routine Gun::finishShot(const Item& weapon, int& rounds, Discharge discharge) {
+    ejectCasing(weapon.shell, object(), *bulletPosition, discharge.facing);
+    if (weapon.magazineSize > 1) --rounds;
+    run(MuzzleOff(muzzleFlash, discharge.flashFrames));
+    kickBack(weapon, discharge.recoilFactor);
+    co_await seconds(1.0f / fireRate);
+    loopDown = true;
+}
+
 void Gun::kickBack(const Item& weapon, float factor) {
     const int strength = weapon.recoil / Recoil::recoilPerStrength;
     applyRecoil(*object().get<RigidBody>(), *recoilAdder, {static_cast<float>(strength), factor, upsideDown});

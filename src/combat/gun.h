@@ -34,10 +34,17 @@ public:
     void equip(const Item& weapon);
 
 protected:
+    struct Discharge {
+        int facing;
+        int flashFrames;
+        float recoilFactor;
+    };
+
     /// One shot's projectiles, pushed with the item's impact divided by `impactPerStrength`.
     std::vector<Ref<GameObject>> firePellets(const Item& weapon, int impactPerStrength,
                                              std::span<const Ref<Collider>> shooter);
-    void kickBack(const Item& weapon, float factor);
+    /// What follows the pellets: casing, spent round, flash, recoil, and the wait for the next shot.
+    Routine finishShot(const Item& weapon, int& rounds, Discharge discharge);
     /// Counts a shot, and pauses after the last of a burst.
     void countBurst(const Item& weapon);
     void moveReloadHand(int facing, float dt);
@@ -47,6 +54,7 @@ protected:
     int burstCount = 0;
 
 private:
+    void kickBack(const Item& weapon, float factor);
     Routine BurstTracker(float burstTime);
     Routine ChangeReload(int facing);
 

@@ -72,13 +72,7 @@ Routine ShootAI::FireBullet() {
     play(weapon.shot, loudness);
     for (const Ref<GameObject>& pellet : firePellets(weapon, impactPerStrength, playerParts))
         arm(*pellet->get<DamageDealer>());
-    ejectCasing(weapon.shell, object(), *bulletPosition, aimShoot->multiplier);
-    if (weapon.magazineSize > 1) --rounds();
-    run(MuzzleOff(muzzleFlash, flashFrames));
-    kickBack(weapon, recoilFactor);
-
-    co_await seconds(1.0f / fireRate);
-    loopDown = true;
+    co_await finishShot(weapon, rounds(), {aimShoot->multiplier, flashFrames, recoilFactor});
 }
 
 bool ShootAI::isLocalPlayer() const {

@@ -54,12 +54,7 @@ Routine Shoot::FireBullet() {
     if (localWeaponSync) localWeaponSync->CmdFire(weapon.damage);
     for (const Ref<GameObject>& pellet : firePellets(weapon, impactPerStrength, iDKeeper->body))
         pellet->get<DamageDealer>()->onServer = localWeaponSync && localWeaponSync->isServer();
-    ejectCasing(weapon.shell, object(), *bulletPosition, aimShoot->multiplier);
-    if (weapon.magazineSize > 1) --rounds();
-    run(MuzzleOff(muzzleFlash, flashFrames));
-    kickBack(weapon, recoilFactor);
-    co_await seconds(1.0f / fireRate);
-    loopDown = true;
+    co_await finishShot(weapon, rounds(), {aimShoot->multiplier, flashFrames, recoilFactor});
 }
 
 Routine Shoot::Reload() {

@@ -23,7 +23,6 @@ inline constexpr std::string_view nameTag = "Nametag(Clone)";
 inline constexpr std::string_view camera = "Main Camera(Clone)";
 inline constexpr std::string_view localConnection = "LocalConnection";
 inline constexpr std::string_view localLobbyConnection = "LocalConnectionLobby";
-inline constexpr std::string_view otherConnection = "PlayerConnect(Clone)";
 inline constexpr std::string_view networkManager = "_NetworkManager";
 inline constexpr std::string_view terrain = "Terrain";
 inline constexpr std::string_view terrainLoader = "TerrainLoader(Clone)";

@@ -18,11 +18,6 @@ float Material::getFloat(std::string_view parameter) const {
     return strength;
 }
 
-Color Material::getColor(std::string_view parameter) const {
-    expect(parameter, mainColor);
-    return tint;
-}
-
 void Material::setFloat(std::string_view parameter, float value) {
     expect(parameter, effectSwitch);
     strength = value;

@@ -25,7 +25,6 @@ struct Material {
 
     /// These throw MissingReference for a parameter that materials do not have.
     float getFloat(std::string_view parameter) const;
-    Color getColor(std::string_view parameter) const;
     void setFloat(std::string_view parameter, float value);
     void setColor(std::string_view parameter, Color value);
 

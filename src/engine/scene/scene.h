@@ -63,7 +63,6 @@ public:
         for (Component* component : ofType<T>())
             if (component->running()) visit(static_cast<T&>(*component));
     }
-    std::size_t objectCount() const { return objects_.size(); }
 
     // The steps of a frame, for Game.
     void startNewcomers();

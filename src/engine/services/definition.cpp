@@ -111,13 +111,6 @@ std::vector<Definition> Definition::list(std::string_view field) const {
     return has(field) ? (*this)[field].list() : std::vector<Definition>();
 }
 
-std::vector<std::string> Definition::fieldNames() const {
-    requireObject();
-    std::vector<std::string> names;
-    for (const auto& field : node_->items()) names.push_back(field.key());
-    return names;
-}
-
 template <>
 bool Definition::as() const {
     if (!node_->is_boolean()) refuse("must be true or false");

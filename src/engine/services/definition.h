@@ -58,8 +58,6 @@ public:
     std::vector<Definition> list() const;
     /// The elements of a list field; none when it is absent.
     std::vector<Definition> list(std::string_view field) const;
-    /// The names of this object's fields, sorted.
-    std::vector<std::string> fieldNames() const;
 
     template <class T>
     T as() const;

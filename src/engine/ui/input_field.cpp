@@ -24,10 +24,6 @@ void InputField::setText(std::string text) {
     firstShown_ = 0;
 }
 
-void InputField::focus() {
-    game().ui().select(this);
-}
-
 void InputField::onSelected() {
     focused_ = true;
     sinceLastKey_ = 0;

@@ -38,7 +38,6 @@ public:
     void setText(std::string text);
 
     bool focused() const { return focused_; }
-    void focus();
 
     bool takesKeys() const override { return true; }
     void onSelected() override;
