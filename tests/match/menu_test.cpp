@@ -46,6 +46,23 @@ TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
     EXPECT_FALSE(level(9).get<Button>()->interactable);
 }
 
+TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
+    Party party(3);
+    TestGame& guest = party.client(0);
+    hostOn(party.host(), "0");
+    joinByAddress(guest, "127.0.0.1", networkOf(party.host()).port);
+    ASSERT_TRUE(party.runUntil([&] { return networkOf(guest).clientConnected(); }));
+    networkOf(guest).stop();
+    party.run(1.0f);
+
+    networkOf(guest).port = 0;
+    ASSERT_TRUE(networkOf(guest).startHost());
+    for (const int other : {1, 2}) {
+        joinByAddress(party.client(other), "127.0.0.1", networkOf(guest).port);
+        EXPECT_TRUE(party.runUntil([&] { return networkOf(party.client(other)).clientConnected(); }));
+    }
+}
+
 TEST_F(MatchMenu, MapsAreRememberedAndABoughtOneSwitchesItselfOn) {
     click(game, "Canvas/Minor/SinglePlayer");
     click(game, "Canvas/PlayMinor/FreeForAll");

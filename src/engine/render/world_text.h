@@ -4,7 +4,7 @@
 
 namespace tf {
 
-/// One outlined line of text in the world, centred on its object and always upright.
+/// One outlined line of text in the world, centred on its object and always upright. A long one is cut short.
 class WorldText final : public Drawable {
 public:
     std::string text;
