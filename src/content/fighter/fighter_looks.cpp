@@ -10,9 +10,6 @@
 namespace tf {
 namespace {
 
-/// Fighters are to be the brightest things in the picture, also those who drew a dark colour.
-constexpr Color brightening{1.35f, 1.35f, 1.35f, 1.0f};
-
 /// A soft light behind the fighter, which sets it off from trees of its own colour.
 void addHalo(GameObject& root) {
     GameObject& halo = root.addChild("Halo", {0.0f, -1.2f, 0.5f});
@@ -30,7 +27,7 @@ void addLooks(const FighterRig& rig, std::string_view skin) {
         auto& renderers = wardrobe.spriteRenderers.emplace_back();
         for (const Ref<GameObject>& part : parts) {
             auto& renderer = part->add<SpriteRenderer>(sprite);
-            renderer.material = {.keepAccents = true, .tint = brightening};
+            renderer.material.keepAccents = true;
             renderer.order = static_cast<int>(layer);
             renderers.emplace_back(renderer);
             part->add<ColouriserAI>().local = rig.root;
