@@ -27,10 +27,10 @@ std::string botsText(int count) {
 } // namespace
 
 void NumberLevels::start() {
-    for (int i = 0; i < object().childCount(); ++i) {
+    const int levelCount = object().childCount();
+    for (int i = 0; i < levelCount; ++i)
         object().child(i).child(levelNumberChild).get<Text>()->text =
-            "Level " + std::to_string(campaignLevelCount - i);
-    }
+            "Level " + std::to_string(levelCount - i);
 }
 
 void OpenCampaign::start() {

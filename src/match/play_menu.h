@@ -9,9 +9,7 @@ class InputField;
 class MoveTextWithClick;
 class Text;
 
-constexpr int campaignLevelCount = 21;
-
-/// Numbers the level buttons below it, the last level first.
+/// Numbers the level buttons below it, one for each campaign level, the last level first.
 class NumberLevels final : public Component {
 private:
     void start() override;

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/net/network.h"
-#include "match/play_menu.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 namespace tf {
 namespace {
@@ -11,15 +11,15 @@ namespace {
 /// Time for the clients to hear of the change before their server goes.
 constexpr float stopDelay = 0.5f;
 
-bool pastLastLevel(const SyncData& data) {
-    return data.nextLevel && data.isCampaignLevel && data.reconnectLevel + 1 >= campaignLevelCount;
+bool pastLastLevel(const SyncData& data, const ArenaCatalogue& arenas) {
+    return data.nextLevel && data.isCampaignLevel && data.reconnectLevel + 1 >= std::ssize(arenas.levels);
 }
 
 } // namespace
 
 void Reconnect::breakUpParty() {
     SyncData& data = shared<SyncData>();
-    if (pastLastLevel(data)) {
+    if (pastLastLevel(data, shared<ArenaCatalogue>())) {
         data.nextLevel = false;
         data.backToHome = true;
     }

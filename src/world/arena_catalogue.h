@@ -14,16 +14,15 @@ struct Level {
     int health = 100;
     int botHealth = 100;
     int gameMode = 0;
+    /// Offered as a map of the free-for-all, whose flag in `SyncData::maps` has this level's index.
+    bool freeForAll = false;
     /// What the arena's walls, sky and sea close in.
     Rect interior;
     Template chunk;
 };
 
-/// Entry i is campaign level i + 1. Reached as `shared<ArenaCatalogue>()`.
+/// Entry i is campaign level i + 1, one for each arena file. Reached as `shared<ArenaCatalogue>()`.
 struct ArenaCatalogue {
-    /// The first arenas are also the free-for-all maps.
-    static constexpr int mapCount = 8;
-
     std::vector<Level> levels;
 };
 

@@ -8,6 +8,7 @@
 #include "shared/sync_data.h"
 #include "support/test_match.h"
 #include "support/ui_driver.h"
+#include "world/arena_catalogue.h"
 #include "world/generate_terrain.h"
 
 #include <gtest/gtest.h>
@@ -122,14 +123,20 @@ TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
 TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
     struct Case {
         std::string panel, name;
+        int level;
         bool backToHome, nextLevel, retryLevel;
     };
+    // A campaign of 22 levels, so that its end is found from the arenas rather than a number.
+    constexpr int lastLevel = 21;
     for (const Case& press :
-         {Case{"Won", "Next", false, true, false}, Case{"Lost", "Retry", false, false, true},
-          Case{"Won", "Home", true, false, false}}) {
-        SCOPED_TRACE(press.name);
-        TestMatch match({.bots = 1, .health = 10000, .prepare = [](TestGame& peer) {
-                             peer.shared<SyncData>().chunkID = 3;
+         {Case{"Won", "Next", 3, false, true, false}, Case{"Lost", "Retry", 3, false, false, true},
+          Case{"Won", "Home", 3, true, false, false}, Case{"Won", "Next", lastLevel - 1, false, true, false},
+          Case{"Won", "Next", lastLevel, true, false, false}}) {
+        SCOPED_TRACE(press.name + " on level " + std::to_string(press.level + 1));
+        TestMatch match({.bots = 1, .health = 10000, .prepare = [&](TestGame& peer) {
+                             auto& levels = peer.shared<ArenaCatalogue>().levels;
+                             levels.push_back(levels.back());
+                             peer.shared<SyncData>().chunkID = press.level;
                          }});
         TestGame& game = match.host();
         kill(press.panel == "Won" ? *game.scene().find(objects::otherPlayer) : localFighter(game));
@@ -139,8 +146,10 @@ TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
         const SyncData& record = game.shared<SyncData>();
         EXPECT_EQ(std::tie(record.backToHome, record.nextLevel, record.retryLevel),
                   std::tie(press.backToHome, press.nextLevel, press.retryLevel));
-        EXPECT_EQ(record.isCampaignLevel, !press.backToHome);
-        EXPECT_EQ(record.reconnectLevel, press.backToHome ? 0 : 3);
+        // Past the last level the party goes home, but it still knows where it was.
+        const bool pressedHome = press.name == "Home";
+        EXPECT_EQ(record.isCampaignLevel, !pressedHome);
+        EXPECT_EQ(record.reconnectLevel, pressedHome ? 0 : press.level);
         EXPECT_TRUE(match.runUntil([&] { return game.scene().name() == scenes::lobby; }, 2));
     }
 }

@@ -2,14 +2,20 @@
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "match/level_start.h"
 #include "match/set_maps_and_gamemodes.h"
 #include "menu_steps.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 #include "support/party.h"
+#include "support/temp_folder.h"
+#include "world/arena_catalogue.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <set>
 
 namespace tf {
 namespace {
@@ -46,6 +52,67 @@ TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
     EXPECT_FALSE(level(9).get<Button>()->interactable);
 }
 
+/// The game's assets, with every file in its place but one more arena, made as a designer makes one: a copy
+/// of the first, renamed, and a picture for its card.
+class AssetsWithNewArena {
+public:
+    AssetsWithNewArena() {
+        namespace fs = std::filesystem;
+        const fs::path original = TestGame::isolated().assetFolder;
+        mirror(original, folder_.path(), {"arenas", "art"});
+        mirror(original / "art", folder_ / "art", {"arenas"});
+        mirror(original / "art" / "arenas", folder_ / "art" / "arenas", {});
+        mirror(original / "arenas", folder_ / "arenas", {});
+
+        std::ifstream first(original / "arenas" / "01_green_acres.json");
+        std::string text{std::istreambuf_iterator<char>(first), {}};
+        for (const auto& [from, to] :
+             {std::pair{R"("freeForAll": true,)", ""}, std::pair{R"("Green Acres")", R"("Last Stand")"}})
+            text.replace(text.find(from), std::string_view(from).size(), to);
+        std::ofstream(folder_ / "arenas" / "22_last_stand.json") << text;
+        fs::copy_file(original / "art" / "arenas" / "1.svg", folder_ / "art" / "arenas" / "22.svg");
+    }
+
+    GameSetup setup() const {
+        GameSetup setup = TestGame::isolated();
+        setup.assetFolder = folder_.path();
+        return setup;
+    }
+
+private:
+    /// Links every entry of `from` into `to`, but those that the test fills itself.
+    static void mirror(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::set<std::string>& kept) {
+        std::filesystem::create_directories(to);
+        for (const auto& entry : std::filesystem::directory_iterator(from))
+            if (!kept.contains(entry.path().filename()))
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    }
+
+    TempFolder folder_;
+};
+
+TEST(MatchMenuArenas, AnArenaAddedAsAFileBecomesTheLastLevel) {
+    const AssetsWithNewArena assets;
+    TestGame game(TestGame::Content::tumblefire, assets.setup());
+    game.step(2);
+    ASSERT_EQ(game.shared<ArenaCatalogue>().levels.size(), 22u);
+
+    const auto card = [&](int number) -> GameObject& {
+        return *game.scene().find("Levels/Level" + std::to_string(number));
+    };
+    for (const int number : {1, 21, 22})
+        EXPECT_EQ(card(number).child(2).get<Text>()->text, "Level " + std::to_string(number));
+    EXPECT_EQ(card(22).child(1).get<Text>()->text, "Last Stand");
+    EXPECT_EQ(card(22).get<StartCampaignLevel>()->chunkID, 21);
+
+    // Not marked for the free-for-all, it is no map there, and the marked ones keep their places.
+    EXPECT_EQ(game.shared<SyncData>().maps.size(), 22u);
+    EXPECT_TRUE(game.scene().find("Maps/Green Acres"));
+    EXPECT_FALSE(game.scene().find("Maps/Last Stand"));
+    EXPECT_EQ(game.scene().find("Maps/Half Pipe")->get<SetMapsAndGamemodes>()->id, 7);
+}
+
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
     Party party(3);
     TestGame& guest = party.client(0);
@@ -69,7 +136,9 @@ TEST_F(MatchMenu, MapsAreRememberedAndABoughtOneSwitchesItselfOn) {
     click(game, "Maps/Green Acres");
     click(game, "Maps/The Foundry");
     reopen();
-    EXPECT_EQ(data.maps, std::vector({false, true, true, true, false, false, false, false}));
+    std::vector<bool> ticked(game.shared<ArenaCatalogue>().levels.size());
+    for (const int map : {1, 2, 3}) ticked[map] = true;
+    EXPECT_EQ(data.maps, ticked);
     EXPECT_EQ(data.gameModes, std::vector({true, false, false}));
 
     prefs.setInt(prefKeys::owned("Maps", 6), 1);

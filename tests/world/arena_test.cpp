@@ -33,6 +33,7 @@ TEST(ArenaFile, IsRefusedWithItsNameAndField) {
     EXPECT_NO_THROW(Arena::from(Definition::parse(sound)));
     const Spoiling spoilings[] = {
         {"300", "600", "width"},
+        {R"("name": "A")", R"("name": "A", "freeForAll": 1)", "freeForAll"},
         {"\"mode\": 0", "\"mode\": 3", "level.mode"},
         {"stone", "cheese", "ground[0].material"},
         {"[-150, -9], [150, -9]", "[150, -9], [-150, -9]", "ground[0].outline"},

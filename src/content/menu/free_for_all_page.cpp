@@ -72,9 +72,11 @@ void addMaps(GameObject& column) {
     Rows rows;
     addLabel(column, "Heading", rows.next(headingHeight), "Maps", theme::heading.left());
     Place row;
-    for (int id = 0; id < ArenaCatalogue::mapCount; ++id) {
-        if (id % mapColumns == 0) row = rows.next(mapCardSize.y);
-        const Place cell = row.column(id % mapColumns, mapColumns);
+    int shown = 0;
+    for (int id = 0; id < std::ssize(levels); ++id) {
+        if (!levels[id].freeForAll) continue;
+        if (shown % mapColumns == 0) row = rows.next(mapCardSize.y);
+        const Place cell = row.column(shown++ % mapColumns, mapColumns);
         makeChoice(addMapCard(column, cell, levels[id].name, id), ShopItemType::Maps, id);
     }
     addLabel(column, "Hint", fromBottom(0, startHeight),

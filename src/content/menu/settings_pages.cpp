@@ -1,5 +1,6 @@
 #include "content/menu/option_rows.h"
 #include "content/menu/pages.h"
+#include "engine/game.h"
 #include "frontend/audio_control.h"
 #include "frontend/frame_counter.h"
 #include "frontend/settings_manager.h"
@@ -16,7 +17,7 @@ Dropdown& addList(GameObject& body, Rows& rows, const std::string& name, std::ve
 void addLists(GameObject& body, Rows& rows) {
     auto& manager = body.add<SettingsManager>();
     manager.gameModeCount = modes::count;
-    manager.mapCount = ArenaCatalogue::mapCount;
+    manager.mapCount = static_cast<int>(body.game().shared().get<ArenaCatalogue>().levels.size());
     manager.resList = {{960, 540}, {1280, 720}, {1600, 900}};
     manager.ResDropdown = addList(body, rows, "Resolution", {"960 wide", "1280 wide", "1600 wide", "Native"});
     manager.ResDropdown->onValueChanged.connect(manager, &SettingsManager::ResUpdate);

@@ -126,6 +126,7 @@ void checkWeapons(const Arena& arena, const Definition& file) {
 Arena Arena::from(const Definition& file) {
     Arena arena;
     arena.name = file.get<std::string>("name");
+    arena.freeForAll = file.get("freeForAll", false);
     readLimits(arena, file);
     readPieces(arena, file);
     checkWeapons(arena, file);

@@ -68,6 +68,8 @@ struct Arena {
     Rect interior() const;
 
     std::string name;
+    /// Offered as a free-for-all map as well as played as a campaign level.
+    bool freeForAll = false;
 
     // The campaign level that is played here.
     int numBots = 1;

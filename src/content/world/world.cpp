@@ -74,8 +74,8 @@ void installWorld(Game& game) {
 }
 
 Level registerArena(Game& game, Arena arena) {
-    Level level{arena.name, arena.numBots, arena.health, arena.botHealth, arena.gameMode, arena.interior(),
-                {}};
+    Level level{arena.name,     arena.numBots,    arena.health,     arena.botHealth,
+                arena.gameMode, arena.freeForAll, arena.interior(), {}};
     level.chunk = Template("Chunk " + level.name,
                            [arena = std::move(arena)](GameObject& root) { buildChunk(root, arena); });
     game.templates().add(level.chunk);
