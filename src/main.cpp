@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "engine/core/log.h"
 #include "engine/game.h"
 #include "engine/render/main_loop.h"
 #include "engine/services/definition.h"
@@ -30,6 +31,7 @@ fs::path findAssets() {
 struct Options {
     std::string dataFolder = tf::userDataFolder();
     std::string settingsFile; ///< Empty: the one among the assets.
+    bool debugLog = false;
 };
 
 void play(const Options& options) {
@@ -60,11 +62,13 @@ int main(int argc, char** argv) try {
     parser.add_option("--data-dir", options.dataFolder, "Keep preferences and progress in this folder");
     parser.add_option("--settings", options.settingsFile,
                       "Read network addresses and service ids from this file");
+    parser.add_flag("--debug-log", options.debugLog, "Also print the lines that trace what the game is doing");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& answered) {
         return parser.exit(answered);
     }
+    if (options.debugLog) tf::log::printDebugLines();
     play(options);
     return EXIT_SUCCESS;
 } catch (const CLI::ParseError& failure) {

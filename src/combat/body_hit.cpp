@@ -16,7 +16,7 @@ Color sprayColour(const GameObject& part) {
     Ref<SpriteRenderer> picture = part.get<SpriteRenderer>();
     if (!picture && part.childCount() > 0) picture = part.child(0).get<SpriteRenderer>();
     if (isRootOrLimbEnd(part)) return picture ? picture->color : colors::red;
-    if (!picture) log::info("No sprite found for damage");
+    if (!picture) log::debug("No sprite found for damage");
     return picture && picture->color != colors::white ? picture->color : colors::red;
 }
 

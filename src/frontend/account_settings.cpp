@@ -36,7 +36,7 @@ void AccountSettings::SignOut() {
 }
 
 void AccountSettings::UpdateCount() {
-    log::info("Updated Achievement COUNT");
+    log::debug("Updated Achievement COUNT");
 }
 
 void Achieve::start() {

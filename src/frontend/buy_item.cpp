@@ -85,7 +85,7 @@ void BuyItem::Confirmed() {
     addCounters(*this, -item->cost);
     for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {
         toggle->UpdateIntereact();
-        log::info("Updated Interactables");
+        log::debug("Updated Interactables");
     }
     showOwned();
     DeselectAll();

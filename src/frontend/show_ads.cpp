@@ -57,7 +57,7 @@ void ShowAds::RequestReward() {
 }
 
 void ShowAds::handle(VideoEvent event, const std::string& message) {
-    log::info("{}{}", logLine(event), message);
+    log::debug("{}{}", logLine(event), message);
     switch (event) {
     case VideoEvent::Loaded: failedLoads_ = 0; return;
     case VideoEvent::FailedToLoad: return after(retryDelay(failedLoads_++), [this] { RequestReward(); });
@@ -78,7 +78,7 @@ void ShowAds::RequestInterstitial() {
 
 /// The advertisement is replaced later, never while it is delivering its own events.
 void ShowAds::handleInterstitial(VideoEvent event, const std::string& message) {
-    log::info("Interstitial: {}{}", logLine(event), message);
+    log::debug("Interstitial: {}{}", logLine(event), message);
     if (event == VideoEvent::Loaded) failedInterstitials_ = 0;
     if (event == VideoEvent::FailedToLoad || event == VideoEvent::Closed)
         after(retryDelay(failedInterstitials_++), [this] { RequestInterstitial(); });

@@ -14,7 +14,7 @@ constexpr float messageSeconds = 5.0f;
 
 void DisplayLoadingOnReconnect::start() {
     const SyncData& data = shared<SyncData>();
-    log::info("{}", data.backToHome ? "True" : "False");
+    log::debug("{}", data.backToHome ? "True" : "False");
     if ((data.reconnect || data.reconnectServer) && !data.backToHome) loadingObject->setActive(true);
 }
 

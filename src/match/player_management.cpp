@@ -92,7 +92,7 @@ void PlayerManagement::relaySettings(int gameMode, bool isCampaign, int health, 
 }
 
 void PlayerManagement::takeSettings(int gameMode, bool isCampaign, int health, int chunkID) {
-    log::info("Got Gamemode: {}{}", gameMode, isCampaign ? "True" : "False");
+    log::debug("Got Gamemode: {}{}", gameMode, isCampaign ? "True" : "False");
     SyncData& match = shared<SyncData>();
     match.gameMode = gameMode;
     match.isCampaign = isCampaign;

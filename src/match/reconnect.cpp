@@ -32,7 +32,7 @@ void Reconnect::breakUpParty() {
 
 Routine Reconnect::WaitToKill() {
     co_await seconds(stopDelay);
-    log::info("WORKING");
+    log::debug("WORKING");
     network().stop();
 }
 

@@ -31,7 +31,7 @@ void ReconnectFromLobby::start() {
 }
 
 Routine ReconnectFromLobby::WaitForHost() {
-    log::info("Waiting for host");
+    log::debug("Waiting for host");
     co_await seconds(rejoinDelay);
     shared<SyncData>().reconnect = false;
     if (network().active()) co_return; // The player has gone another way meanwhile.
@@ -46,9 +46,9 @@ Routine ReconnectFromLobby::WaitForHost() {
 }
 
 Routine ReconnectFromLobby::WaitForClients() {
-    log::info("Starting Host1");
+    log::debug("Starting Host1");
     co_await seconds(rehostDelay);
-    log::info("Starting Host2");
+    log::debug("Starting Host2");
     network().startHost();
     co_await seconds(settleDelay);
 
@@ -56,7 +56,7 @@ Routine ReconnectFromLobby::WaitForClients() {
         return network().serverRunning() && network().connectionCount() < shared<SyncData>().numOfClients;
     };
     for (int frame = 0; frame < partyWaitFrames && someoneIsMissing(); ++frame) co_await nextFrame();
-    log::info("CorrectNumOfConnections");
+    log::debug("CorrectNumOfConnections");
 
     shared<SyncData>().reconnectServer = false;
     if (const Ref<LevelStart> level = wantedLevel(); level && network().serverRunning()) {
@@ -69,11 +69,11 @@ Routine ReconnectFromLobby::WaitForClients() {
 Ref<LevelStart> ReconnectFromLobby::wantedLevel() const {
     const SyncData& data = shared<SyncData>();
     if (data.retryLevel) {
-        log::info("retry level");
+        log::debug("retry level");
         return campaignLevel(data.reconnectLevel);
     }
     if (!data.nextLevel) return {};
-    log::info("next level");
+    log::debug("next level");
     if (data.isCampaignLevel) return campaignLevel(data.reconnectLevel + 1);
     return multiplayerLevels->child(0).get<LevelStart>();
 }
@@ -82,7 +82,7 @@ Ref<LevelStart> ReconnectFromLobby::campaignLevel(int index) const {
     const int count = campaignLevels->childCount();
     if (index < 0 || index >= count) return {};
     const int child = count - 1 - index;
-    log::info("{}", child);
+    log::debug("{}", child);
     return campaignLevels->child(child).get<LevelStart>();
 }
 

@@ -36,7 +36,7 @@ void GenerateServerList::OnClientDiscoveryResponse(const Endpoint& endpoint, con
     std::vector<ServerUIObject>& servers = shared<SyncData>().servers;
     if (servers.size() >= maxServers || std::ranges::count(servers, endpoint, &ServerUIObject::endpoint) > 0)
         return;
-    log::info("Found Server: {} {} {}", text, endpoint.port, endpoint.address.text());
+    log::debug("Found Server: {} {} {}", text, endpoint.port, endpoint.address.text());
     servers.push_back({text, endpoint.port, endpoint});
 }
 
@@ -63,7 +63,7 @@ void UpdateServerList::Refresh() {
     listed_ = shared<SyncData>().servers;
     clearList(*UIParent);
     for (const ServerUIObject& server : listed_) {
-        log::info("New server listing!");
+        log::debug("New server listing!");
         GameObject& entry = scene().instantiate(listObject, *UIParent);
         entry.child(0).get<Text>()->text = server.name;
         entry.get<JoinServerList>()->endpoint = server.endpoint;

@@ -93,7 +93,7 @@ void PlayerMovement::fly(float dt) {
 }
 
 void PlayerMovement::jetTimer() {
-    log::info("{}", jetCounter);
+    log::debug("{}", jetCounter);
     if (++jetCounter < jetStepsPerCharge) return;
     jetCounter = 0;
     boostable = false;

@@ -16,7 +16,8 @@ private:
     void sink_it_(const spdlog::details::log_msg& message) override {
         const Level level = message.level == spdlog::level::err    ? Level::error
                             : message.level == spdlog::level::warn ? Level::warning
-                                                                   : Level::info;
+                            : message.level == spdlog::level::info ? Level::info
+                                                                   : Level::debug;
         receiver_(level, {message.payload.data(), message.payload.size()});
     }
     void flush_() override {}
@@ -28,10 +29,15 @@ private:
 
 void write(Level level, std::string_view line) {
     switch (level) {
+    case Level::debug: return spdlog::debug(line);
     case Level::info: return spdlog::info(line);
     case Level::warning: return spdlog::warn(line);
     case Level::error: return spdlog::error(line);
     }
+}
+
+void printDebugLines() {
+    spdlog::set_level(spdlog::level::debug);
 }
 
 struct Redirect::Previous {
@@ -40,7 +46,9 @@ struct Redirect::Previous {
 
 Redirect::Redirect(Receiver receiver) : previous_(std::make_unique<Previous>()) {
     auto sink = std::make_shared<ReceiverSink>(std::move(receiver));
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("", std::move(sink)));
+    auto logger = std::make_shared<spdlog::logger>("", std::move(sink));
+    logger->set_level(spdlog::level::debug);
+    spdlog::set_default_logger(std::move(logger));
 }
 
 Redirect::~Redirect() {

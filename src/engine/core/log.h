@@ -6,12 +6,21 @@
 #include <memory>
 #include <string_view>
 
-/// The log of the process. An error means a fault in the game: in ordinary play there is none.
+/// The log of the process. An error means a fault in the game: in ordinary play there is none. Debug lines
+/// trace what the game is doing; a normal run does not print them, but a redirected log receives them.
 namespace tf::log {
 
-enum class Level { info, warning, error };
+enum class Level { debug, info, warning, error };
 
 void write(Level level, std::string_view line);
+
+/// Lets the console print debug lines too.
+void printDebugLines();
+
+template <class... Args>
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
