@@ -62,7 +62,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--data-dir", options.dataFolder, "Keep preferences and progress in this folder");
     parser.add_option("--settings", options.settingsFile,
                       "Read network addresses and service ids from this file");
-    parser.add_flag("--debug-log", options.debugLog, "Also print the lines that trace what the game is doing");
+    parser.add_flag("--debug-log", options.debugLog,
+                    "Also print the lines that trace what the game is doing");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& answered) {
