@@ -57,8 +57,8 @@ void ControlSettings::FixedFloating() {
 
 void ControlSettings::Reset() {
     setFloating(false);
-    setScale(moveStickLayout, *move, *scaleMove, 1);
-    setScale(gunStickLayout, *gun, *scaleGun, 1);
+    setScale(moveStickLayout, *move, *scaleMove, firstScale);
+    setScale(gunStickLayout, *gun, *scaleGun, firstScale);
     for (const Ref<CanvasGroup>& group : {moveCanvas, gunCanvas})
         group->object().child(0).get<MoveJoystick>()->UpdatePos();
     prefs().save();
@@ -67,6 +67,7 @@ void ControlSettings::Reset() {
 void ControlSettings::setFloating(bool floating) {
     storeFloating(*this, floating);
     fixedFloating->text = floating ? "Floating" : "Fixed";
+    typeHint->text = floating ? floatingHint : fixedHint;
 }
 
 void ControlSettings::setMoving(bool on) {

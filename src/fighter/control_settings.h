@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_receiver.h"
 
+#include <string_view>
+
 namespace tf {
 
 class CanvasGroup;
@@ -13,8 +15,11 @@ struct StickLayout;
 /// The page on which the player sizes and places the on-screen sticks.
 class ControlSettings final : public Component {
 public:
-    /// The size of the sticks until the player chooses one.
+    /// The size of the sticks until the player chooses one, and after a reset.
     static constexpr float firstScale = 1.5f;
+    static constexpr std::string_view fixedHint = "A fixed stick stays where it is drawn.";
+    static constexpr std::string_view floatingHint =
+        "A floating stick jumps to wherever your thumb comes down.";
 
     Ref<Text> scaleMove;
     Ref<Text> scaleGun;
@@ -22,6 +27,8 @@ public:
     Ref<RectTransform> move;
     Ref<RectTransform> gun;
     Ref<Text> fixedFloating;
+    /// Says what the stick type that is shown does.
+    Ref<Text> typeHint;
     /// The label of the button that calls `Move`.
     Ref<Text> moveSticks;
     /// The first child of each is a preview, with its MoveJoystick.

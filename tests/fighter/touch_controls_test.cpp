@@ -1,6 +1,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "fighter/control_settings.h"
 #include "fighter/player_control.h"
 #include "shared/names.h"
 #include "support/test_match.h"
@@ -124,6 +125,27 @@ TEST(StickPage, WhatIsChosenThereIsWhatAMatchHas) {
     thumb.drag({80, 0});
     party.step(2);
     EXPECT_TRUE(localFighter(game).get<PlayerControl>()->d) << "a floating stick comes to the thumb";
+}
+
+// A reset goes back to what a new profile starts with, and the hint speaks of the type that is shown.
+TEST(StickPage, ResetGivesANewProfilesLayoutAndTheHintFollowsTheType) {
+    TestGame game;
+    click(game, "Canvas/Minor/Settings");
+    click(game, "Canvas/SettingsMinor/Sticks");
+    EXPECT_TRUE(showsText(game, ControlSettings::fixedHint));
+    click(game, "Canvas/Sticks/Box/Body/Type");
+    EXPECT_TRUE(showsText(game, ControlSettings::floatingHint));
+    EXPECT_FALSE(showsText(game, ControlSettings::fixedHint));
+    for (int press = 0; press < 3; ++press) click(game, "Canvas/Sticks/Box/Body/MoveSize/Down");
+    click(game, "Canvas/Sticks/Box/Body/AimSize/Up");
+
+    click(game, "Canvas/Sticks/Box/Body/Reset");
+    for (const char* key : {"scaleMove", "scaleGun"})
+        EXPECT_FLOAT_EQ(game.game().prefs().getFloat(key), ControlSettings::firstScale) << key;
+    EXPECT_FLOAT_EQ(rectAt(game, "Canvas/Sticks/MovePreview/Ring")->object().localScale().x,
+                    ControlSettings::firstScale);
+    EXPECT_TRUE(showsText(game, "Fixed") && showsText(game, ControlSettings::fixedHint));
+    EXPECT_FALSE(showsText(game, ControlSettings::floatingHint));
 }
 
 } // namespace

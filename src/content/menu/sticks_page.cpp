@@ -52,8 +52,8 @@ void buildSticksPage(GameObject& body) {
     move.onClick.connect(settings, &ControlSettings::Move);
     settings.moveSticks = labelOf(move);
 
-    addLabel(body, "Hint", rows.rest(theme::controlHeight + theme::gap),
-             "A floating stick jumps to wherever your thumb comes down.", theme::note.wrapped());
+    settings.typeHint =
+        addLabel(body, "Hint", rows.rest(theme::controlHeight + theme::gap), "", theme::note.wrapped());
     addButton(body, "Reset", fromBottom(0, theme::controlHeight).column(1, 3), {"Reset", "retry", theme::red})
         .onClick.connect(settings, &ControlSettings::Reset);
 
