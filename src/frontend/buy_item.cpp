@@ -43,7 +43,7 @@ void BuyItem::display(const ShopItem& shown, Vec2 pictureSize) {
     card.child(pictureChild).get<RectTransform>()->size = pictureSize;
     card.child(priceChild).child(amountChild).get<Text>()->text = std::to_string(item->cost);
     card.child(descriptionChild).get<Text>()->text = item->description;
-    if (owned() || item->cost == 0) showOwned();
+    if (owned()) showOwned();
 }
 
 /// Only marks the card. Putting a skin on again would replace a colour that was chosen after it.
@@ -101,11 +101,12 @@ void BuyItem::Select() {
 
 void BuyItem::DeselectAll() {
     for (const Ref<BuyItem>& card : scene().all<BuyItem>())
-        if (card->owned() || card->item->cost == 0) card->setTintAlpha(ownedAlpha);
+        if (card->owned()) card->setTintAlpha(ownedAlpha);
 }
 
+/// A free item is everybody's: there is nothing to buy.
 bool BuyItem::owned() const {
-    return prefs().has(ownedKey(item->shopItemType, item->itemID));
+    return item->cost == 0 || prefs().has(ownedKey(item->shopItemType, item->itemID));
 }
 
 bool BuyItem::affordable() const {

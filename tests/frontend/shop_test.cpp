@@ -72,6 +72,17 @@ TEST_F(Shop, NeverChargesTwiceOrOverdraws) {
     EXPECT_FALSE(prefs().has("Owned Skin number 5"));
 }
 
+TEST_F(Shop, TheFreeSkinIsWornWithOneClickAndCostsNothing) {
+    buy(game(), "Robot");
+    const int counters = prefs().getInt("Counters");
+    click(game(), cardOf(game(), "Rookie"));
+    game().run(0.5f);
+    EXPECT_FALSE(game().scene().find("Purchase(Clone)")) << "nothing to confirm";
+    EXPECT_EQ(prefs().getInt("Skinselected"), 8);
+    EXPECT_EQ(record().skinID, 8);
+    EXPECT_EQ(prefs().getInt("Counters"), counters);
+}
+
 TEST_F(Shop, ASkinBringsItsColourButALaterChoiceStays) {
     prefs().setInt("Counters", 1000);
     const ShopItem frogGreen = *game().shared<ShopCatalogue>().find(ShopItemType::Skin, 6)->applyOnSprite;
