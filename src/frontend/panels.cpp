@@ -1,8 +1,10 @@
 #include "frontend/panels.h"
 
 #include "engine/anim/animator.h"
+#include "engine/game.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 
 #include <algorithm>
 
@@ -79,9 +81,12 @@ void openDialog(GameObject& root, std::string title, std::string message, int me
     openPanel(root);
 }
 
+/// What is typed while the message shows is not meant for a field behind it.
 void showMessage(const Scene& scene, std::string title, std::string message) {
-    if (const auto dialog = scene.find(messageDialogPath))
+    if (const auto dialog = scene.find(messageDialogPath)) {
+        scene.game().ui().select(nullptr);
         openDialog(*dialog, std::move(title), std::move(message));
+    }
 }
 
 } // namespace tf

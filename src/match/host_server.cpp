@@ -72,9 +72,11 @@ void HostServer::StartServer() {
 }
 
 void HostServer::EditPort(const std::string& port) {
-    const auto parsed = parsePort(port);
-    network().port = parsed.value_or(0);
-    if (!parsed) ShowError("Not a valid port!");
+    // A mistyped port leaves the last good one, which the field then shows again.
+    if (const auto parsed = parsePort(port))
+        network().port = *parsed;
+    else
+        ShowError("Not a valid port!");
 }
 
 void HostServer::EditHealth(const std::string& health) {

@@ -1,6 +1,7 @@
 #include "engine/net/lobby.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "match/level_start.h"
 #include "match/set_maps_and_gamemodes.h"
@@ -155,7 +156,7 @@ TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {
         return takeMessage(game);
     };
     openPartyPage(game, "Join");
-    for (const std::string port : {"70000", "-1", "12ab", ""}) {
+    for (const std::string port : {"70000", ""}) {
         EXPECT_EQ(enter("Typed/Port", port), "Not a valid port number") << port;
     }
     click(game, "Canvas/JoinMinor/Host");
@@ -173,6 +174,35 @@ TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {
     click(game, "Settings/Host");
     EXPECT_EQ(takeMessage(game), "Stopped hosting, you can now host a new server.");
     EXPECT_FALSE(networkOf(game).active());
+}
+
+// A port field keeps to digits; a bad port leaves the last good one, and what is typed while the complaint
+// shows goes nowhere.
+TEST_F(MatchMenu, APortFieldTakesDigitsAndAMistypedPortChangesNothing) {
+    const auto fieldText = [&](std::string_view path) {
+        return game.scene().find(path)->get<InputField>()->text();
+    };
+    openPartyPage(game, "Join");
+    typeInto(game, "Typed/Port", "-2a3b4c5");
+    EXPECT_EQ(fieldText("Typed/Port"), "2345");
+
+    click(game, "Canvas/JoinMinor/Host");
+    typeInto(game, "Settings/Port", "24x01");
+    game.tap(Key::Return);
+    game.step(2);
+    EXPECT_EQ(networkOf(game).port, 2401);
+
+    const int health = data.health;
+    typeInto(game, "Settings/Port", "99999");
+    click(game, "Settings/Health");
+    game.game().input().feedText("7");
+    game.step(2);
+    EXPECT_EQ(takeMessage(game), "Not a valid port!");
+    EXPECT_EQ(networkOf(game).port, 2401);
+    EXPECT_EQ(fieldText("Settings/Health"), std::to_string(health));
+    game.step(2);
+    EXPECT_EQ(fieldText("Settings/Port"), "2401");
+    EXPECT_EQ(data.health, health);
 }
 
 TEST_F(MatchMenu, AHostThatCannotStartStaysInTheMenuAndIsToldWhy) {

@@ -25,7 +25,7 @@ void addSettings(GameObject& column, HostServer& host) {
     addLabel(column, "Heading", rows.next(headingHeight), "Your server", theme::heading.left());
     addSetting(column, rows, "Name", {.placeholder = "Unnamed Server!"})
         .onValueChanged.connect(host, &HostServer::EditName);
-    host.portField = addSetting(column, rows, "Port", {.maxLength = maxNumberLength});
+    host.portField = addSetting(column, rows, "Port", {.maxLength = maxNumberLength, .digitsOnly = true});
     host.portField->onEndEdit.connect(host, &HostServer::EditPort);
     host.healthField = addSetting(column, rows, "Health", {.maxLength = maxNumberLength});
     host.healthField->onEndEdit.connect(host, &HostServer::EditHealth);

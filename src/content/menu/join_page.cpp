@@ -50,7 +50,7 @@ void addTypedJoin(GameObject& column) {
         .onValueChanged.connect(join, &JoinServerList::EditIP);
     addLabel(column, "PortCaption", rows.next(noteHeight), "Port", theme::body.left());
     addField(column, "Port", rows.next(),
-             {.text = std::to_string(join.ServerPort), .maxLength = maxPortLength})
+             {.text = std::to_string(join.ServerPort), .maxLength = maxPortLength, .digitsOnly = true})
         .onEndEdit.connect(join, &JoinServerList::EditPort);
 
     Button& button = addButton(column, "Join", fromBottom(0, theme::controlHeight),

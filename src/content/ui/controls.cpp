@@ -116,6 +116,7 @@ InputField& addField(GameObject& parent, std::string name, const Place& place, c
     field.caret = caret.get<RectTransform>();
     field.highlight = addSurface(root, "Highlight", whole, theme::frame, theme::gold).object();
     field.maxLength = look.maxLength;
+    field.digitsOnly = look.digitsOnly;
     field.setText(look.text);
     return field;
 }

@@ -42,6 +42,7 @@ struct FieldLook {
     std::string text;
     /// In characters.
     std::size_t maxLength = 32;
+    bool digitsOnly = false;
 };
 
 InputField& addField(GameObject& parent, std::string name, const Place& place, const FieldLook& look);

@@ -5,7 +5,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tf {
 namespace {
@@ -14,6 +16,12 @@ constexpr float blinkPeriod = 1;
 
 UiFrame frameOf(const Text& label) {
     return label.object().get<RectTransform>()->frame();
+}
+
+std::string digitsOf(std::string_view typed) {
+    std::string digits;
+    std::ranges::copy_if(typed, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+    return digits;
 }
 
 } // namespace
@@ -49,7 +57,7 @@ void InputField::update(float dt) {
     for (const KeyEvent& event : input().keyEvents())
         if (event.down) edit(event.key);
     firstShown_ = std::min(firstShown_, line_.before(line_.caret()));
-    line_.insert(input().typedText(), maxLength);
+    line_.insert(digitsOnly ? digitsOf(input().typedText()) : input().typedText(), maxLength);
     if (text() != before) onValueChanged.emit(text());
     for (const KeyEvent& event : input().keyEvents())
         if (event.down && !event.repeat) finishOn(event.key);

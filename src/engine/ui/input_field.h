@@ -22,6 +22,8 @@ public:
 
     /// In characters.
     std::size_t maxLength = 32;
+    /// Takes only the digits of what is typed, as a number field does.
+    bool digitsOnly = false;
     /// Goes on taking keys after the return key, as a chat line does.
     bool keepsFocus = false;
 

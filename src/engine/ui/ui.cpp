@@ -61,7 +61,8 @@ Ref<GameObject> Ui::objectAt(Vec2 position) const {
 void Ui::select(Ref<Selectable> control) {
     if (control == selection_) return;
     if (const auto previous = std::exchange(selection_, control)) previous->onDeselected();
-    if (control) control->onSelected();
+    // Letting go of the old one may have chosen another selection, a dialog's none say, which then stands.
+    if (control && selection_ == control) control->onSelected();
 }
 
 PointerRouter::Target Ui::targetAt(Vec2 position) const {
