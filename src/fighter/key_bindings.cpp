@@ -13,6 +13,12 @@ void KeyBinding::store(Preferences& prefs, const SyncData& record) const {
     prefs.setString(preference, keyName(record.*key));
 }
 
+bool choosesSlot(Key key) {
+    constexpr int slots = 4;
+    const int offset = static_cast<int>(key) - static_cast<int>(Key::Digit1);
+    return offset >= 0 && offset < slots;
+}
+
 void restoreKeyBindings(Game& game) {
     auto& record = game.shared().get<SyncData>();
     for (const KeyBinding& binding : allKeyBindings) {

@@ -2,8 +2,11 @@
 
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +29,7 @@ void UpdateKeybind::start() {
     setUpdating(false);
     const auto binding = std::ranges::find(allKeyBindings, text->text, &KeyBinding::fieldText);
     if (binding == allKeyBindings.end()) return;
+    binding_ = binding->key;
     binding->restore(prefs(), shared<SyncData>());
     text->text = keyName(shared<SyncData>().*binding->key);
 }
@@ -41,11 +45,34 @@ Routine UpdateKeybind::rebind(KeyBinding binding) {
     setUpdating(true);
     while (updating) co_await nextFrame();
     if (keycode == Key::None || keycode == Key::Escape) co_return;
+    if (choosesSlot(keycode)) {
+        note->text = fmt::format("{} chooses a weapon slot. Pick another key for {}.", keyName(keycode),
+                                 binding.action);
+        co_return;
+    }
 
-    shared<SyncData>().*binding.key = keycode;
-    binding.store(prefs(), shared<SyncData>());
+    SyncData& record = shared<SyncData>();
+    const Key left = std::exchange(record.*binding.key, keycode);
+    const auto other = std::ranges::find_if(allKeyBindings, [&](const KeyBinding& candidate) {
+        return candidate.key != binding.key && record.*candidate.key == keycode;
+    });
+    if (other != allKeyBindings.end()) swap(binding, *other, left);
+    binding.store(prefs(), record);
     prefs().save();
     text->text = upperCase(keyName(keycode));
+}
+
+void UpdateKeybind::swap(const KeyBinding& binding, const KeyBinding& other, Key left) {
+    shared<SyncData>().*other.key = left;
+    other.store(prefs(), shared<SyncData>());
+    show(other, left);
+    note->text = fmt::format("{} is now {}, and {} moved to {}.", keyName(keycode), binding.action,
+                             other.action, keyName(left));
+}
+
+void UpdateKeybind::show(const KeyBinding& binding, Key key) const {
+    for (const Ref<UpdateKeybind>& field : scene().all<UpdateKeybind>())
+        if (field->binding_ == binding.key) field->text->text = upperCase(keyName(key));
 }
 
 void UpdateKeybind::setUpdating(bool waiting) {

@@ -9,13 +9,16 @@ namespace tf {
 class Text;
 
 /// A field of the key page. Once it is selected, the next key becomes its binding; Escape, or a press
-/// elsewhere, leaves the binding as it is.
+/// elsewhere, leaves the binding as it is. A key that another binding has is swapped with it, and a key that
+/// chooses a weapon slot is refused: either way `note` says what happened.
 class UpdateKeybind final : public Selectable {
 public:
     /// Shows the key. What it reads at the start tells which binding the field edits.
     Ref<Text> text;
     /// Shown in its place while the field waits for a key.
     Ref<GameObject> placeHolder;
+    /// The page's line for the player.
+    Ref<Text> note;
     Signal<> onSelect;
 
     void WrapperA() { run(UpdateA()); }
@@ -44,10 +47,15 @@ private:
     Routine UpdateI() { return rebind(keyBindings::inventory); }
     Routine UpdateF() { return rebind(keyBindings::pickUp); }
     Routine rebind(KeyBinding binding);
+    /// Gives `other` the key that this binding leaves.
+    void swap(const KeyBinding& binding, const KeyBinding& other, Key left);
+    void show(const KeyBinding& binding, Key key) const;
     void setUpdating(bool waiting);
 
     Key keycode = Key::None;
     bool updating = false;
+    /// The field's binding, once it has found it.
+    Key SyncData::*binding_ = nullptr;
 };
 
 /// Names the key of a binding.

@@ -59,6 +59,30 @@ TEST(KeyPage, OnlyTheFieldThatWasPressedLastWaitsAndEscapeBindsNothing) {
     EXPECT_TRUE(showsText(game, "Space"));
 }
 
+// No key does two things: a key that another action has swaps with it, and a slot key is refused.
+TEST(KeyPage, AKeyInUseIsSwappedAndASlotKeyRefusedWithAWord) {
+    TestGame game;
+    openKeyPage(game);
+    click(game, fieldPath("Jump"));
+    press(game, Key::D);
+    const SyncData& bound = game.shared<SyncData>();
+    EXPECT_EQ(bound.space, Key::D);
+    EXPECT_EQ(bound.d, Key::Space);
+    EXPECT_EQ(shownKey(game, "Right"), "SPACE");
+    EXPECT_EQ(game.game().prefs().getString("d"), "Space");
+    EXPECT_TRUE(showsText(game, "D is now Jump, and Right moved to Space."));
+
+    click(game, fieldPath("Reload"));
+    press(game, Key::Digit2);
+    EXPECT_EQ(bound.r, Key::R);
+    EXPECT_EQ(shownKey(game, "Reload"), "R");
+    EXPECT_TRUE(showsText(game, "2 chooses a weapon slot"));
+
+    click(game, fieldPath("Reload"));
+    press(game, Key::Digit5);
+    EXPECT_EQ(bound.r, Key::Digit5);
+}
+
 TEST(KeyPage, StoredKeysAreRestoredAndUnknownNamesIgnored) {
     TestGame game;
     game.game().prefs().setString("s", "Down");

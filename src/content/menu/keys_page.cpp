@@ -7,27 +7,26 @@ namespace tf {
 namespace {
 
 struct KeyRow {
-    std::string_view action;
     KeyBinding binding;
     void (UpdateKeybind::*rebind)();
 };
 
 constexpr std::array keyRows{
-    KeyRow{"Left", keyBindings::left, &UpdateKeybind::WrapperA},
-    KeyRow{"Right", keyBindings::right, &UpdateKeybind::WrapperD},
-    KeyRow{"Jump", keyBindings::jump, &UpdateKeybind::WrapperSpace},
-    KeyRow{"Crouch", keyBindings::crouch, &UpdateKeybind::WrapperS},
-    KeyRow{"Pick up", keyBindings::pickUp, &UpdateKeybind::WrapperF},
-    KeyRow{"Reload", keyBindings::reload, &UpdateKeybind::WrapperR},
-    KeyRow{"Inventory", keyBindings::inventory, &UpdateKeybind::WrapperI},
+    KeyRow{keyBindings::left, &UpdateKeybind::WrapperA},
+    KeyRow{keyBindings::right, &UpdateKeybind::WrapperD},
+    KeyRow{keyBindings::jump, &UpdateKeybind::WrapperSpace},
+    KeyRow{keyBindings::crouch, &UpdateKeybind::WrapperS},
+    KeyRow{keyBindings::pickUp, &UpdateKeybind::WrapperF},
+    KeyRow{keyBindings::reload, &UpdateKeybind::WrapperR},
+    KeyRow{keyBindings::inventory, &UpdateKeybind::WrapperI},
 };
 
 constexpr float hintHeight = 50;
 constexpr float keyPadding = 14;
 constexpr float keyLip = 8;
 
-void addKeyField(GameObject& body, const Place& place, const KeyRow& row) {
-    const std::string action(row.action);
+void addKeyField(GameObject& body, const Place& place, const KeyRow& row, Text& note) {
+    const std::string action(row.binding.action);
     Image& cap = addSurface(body, action, addCaption(body, place, action), theme::keycap);
     cap.catchesPointer = true;
     GameObject& root = cap.object();
@@ -38,6 +37,7 @@ void addKeyField(GameObject& body, const Place& place, const KeyRow& row) {
     field.text = addLabel(root, "Text", face, std::string(row.binding.fieldText), theme::entry);
     field.placeHolder = addSurface(root, "Waiting", whole, theme::keycap, theme::gold).object();
     addLabel(*field.placeHolder, "Text", face, "Press a key", theme::entry);
+    field.note = note;
     field.onSelect.connect(field, row.rebind);
 }
 
@@ -45,12 +45,12 @@ void addKeyField(GameObject& body, const Place& place, const KeyRow& row) {
 
 void buildKeysPage(GameObject& body) {
     Rows rows;
-    addLabel(body, "Hint", rows.next(hintHeight), "Click a key to change it.", theme::note);
+    Text& note = addLabel(body, "Hint", rows.next(hintHeight), "Click a key to change it.", theme::note);
     Place line;
     for (int index = 0; const KeyRow& row : keyRows) {
         const int column = index++ % 2;
         if (column == 0) line = rows.next();
-        addKeyField(body, line.column(column, 2).inset(theme::gap, 0, 0, 0), row);
+        addKeyField(body, line.column(column, 2).inset(theme::gap, 0, 0, 0), row, note);
     }
     GameObject& well = addSurface(body, "Mouse", rows.rest(), theme::well).object();
     addLabel(well, "Text", whole.inset(theme::gap),
