@@ -1,14 +1,17 @@
 #pragma once
 
+#include "combat/death.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/net/network_behaviour.h"
+#include "engine/scene/signal.h"
 #include "engine/scene/template.h"
 
 namespace tf {
 
 class AudioSource;
 
-/// A fighter's health, which the server keeps, and its death, which every peer plays out by itself.
+/// A fighter's health, which the server keeps, and its death, which every peer plays out by itself. The death
+/// is told once through `died`; the body's movement, looks and inventory each react in their own component.
 class HealthAI final : public NetworkBehaviour {
 public:
     SyncVar<float> health{this, 200.0f};
@@ -20,6 +23,11 @@ public:
     Ref<GameObject> deathExplode;
     Ref<AudioSource> audioSource;
     AudioClip explosion;
+    /// The campaign's won panel, which the HUD hands to this device's fighter: after the win, a death does
+    /// not linger.
+    Ref<GameObject> wonPanel;
+
+    Signal<const Death&> died;
 
     /// True from the fatal hit on, which may be a frame before `deaded`.
     bool dead() const { return deaded || health <= 0.0f; }
@@ -40,19 +48,13 @@ private:
     void spawnGhost();
     void announceDestruction() { RpcDestroyPlayer(); }
     void destroyAtOnce();
-    void showHealth();
 
     Routine DestroyPlayer();
     void explode();
-    void turnRed();
-    void releaseKeys();
     bool lingers() const;
-    void dropItems();
-    void goLimp();
 
     Rpc<> RpcDestroyPlayer{this, "RpcDestroyPlayer", &HealthAI::destroyAtOnce};
 
-    float shownShare_ = 1.0f;
     bool ghostSpawned_ = false;
     bool killSettled_ = false;
 };

@@ -1,11 +1,10 @@
 #include "combat/refrence_keeper_ai.h"
 
+#include "combat/death.h"
+#include "combat/spawn_item.h"
 #include "combat/switch_weapon_ai.h"
 #include "combat/weapon_catalogue.h"
-#include "engine/scene/scene.h"
-#include "fighter/player_control.h"
 #include "frontend/update_ui.h"
-#include "shared/names.h"
 
 namespace tf {
 
@@ -16,14 +15,6 @@ void RefrenceKeeperAI::awake() {
 void RefrenceKeeperAI::start() {
     constexpr float slotKeysFrom = 0.5f;
     after(slotKeysFrom, [this] { done = true; });
-}
-
-void RefrenceKeeperAI::authorityGained() {
-    const Ref<GameObject> canvas = scene().find(objects::matchCanvas);
-    if (!canvas || !object().get<PlayerControl>()) return;
-    updateUI = canvas->get<UpdateUIRefrence>()->updateUI;
-    updateUI->refrenceKeeper = this;
-    updateUI->OpenClose();
 }
 
 void RefrenceKeeperAI::update(float) {
@@ -79,6 +70,15 @@ void RefrenceKeeperAI::loseEverything() {
     lost_ = std::exchange(weaponInventory, {});
     inventoryCount = 0;
     switchWeapon->Switch(Item::bareHandsId);
+}
+
+void RefrenceKeeperAI::dropEverything(const Death& death) {
+    death.whenLimp(*this, [this, replay = death.replay] {
+        if (!replay && hasAuthority())
+            for (const Item* item : weaponInventory)
+                spawnItem->CmdSpawnKilled({}, object().position(), item->id, 0.0f, item->currentBullets);
+        loseEverything();
+    });
 }
 
 void RefrenceKeeperAI::showSlots() const {

@@ -4,8 +4,10 @@
 
 namespace tf {
 
+class SpawnItem;
 class SwitchWeaponAI;
 class UpdateUI;
+struct Death;
 struct Item;
 
 /// A fighter's inventory. Every peer keeps its own copy, which follows the slot keys and the server's
@@ -15,6 +17,8 @@ public:
     static constexpr int slotCount = 4;
 
     Ref<SwitchWeaponAI> switchWeapon;
+    /// Drops what the fighter carried when it dies.
+    Ref<SpawnItem> spawnItem;
 
     /// Four slots, in which the bare hands count as an item; none once the fighter is dead.
     std::vector<const Item*> weaponInventory;
@@ -28,7 +32,7 @@ public:
     bool three = false;
     bool four = false;
 
-    /// The HUD, on the body of this device's player only.
+    /// The HUD, which links itself to the body of this device's player only.
     Ref<UpdateUI> updateUI;
 
     /// The bare hands if the inventory is empty.
@@ -46,11 +50,12 @@ public:
     void stow(const Item& item);
     void emptySlot(int slot);
     void loseEverything();
+    /// When the body falls limp its owner drops what it carried, and every copy empties its slots.
+    void dropEverything(const Death& death);
 
 private:
     void awake() override;
     void start() override;
-    void authorityGained() override;
     void update(float dt) override;
 
     void select(int slot);

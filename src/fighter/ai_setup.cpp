@@ -47,8 +47,8 @@ void AISetup::authorityGained() {
 
 void AISetup::becomeLocalPlayer() {
     object().setName(objects::localPlayer);
-    if (const auto inventory = scene().find(objects::inventory))
-        inventory->get<UpdateUI>()->refrenceKeeper = object().get<RefrenceKeeperAI>();
+    if (const auto canvas = scene().find(objects::matchCanvas))
+        canvas->get<UpdateUIRefrence>()->updateUI->adopt(*refrenceKeeper, *health);
     after(nameTagDelay, [this] { CmdSpawnName(); });
     // A chunk that arrives together with the body has no loader before its own first frame.
     after(checksDelay, [this] { loadChunksAround(object()); });

@@ -8,6 +8,7 @@ namespace tf {
 class Collider;
 class HealthAI;
 class PlayerManagement;
+class RefrenceKeeperAI;
 class SpawnRocketAI;
 
 /// The root of a fighter in a match. It sets the body up, counts it among the living, and on the local
@@ -17,6 +18,7 @@ public:
     std::vector<Ref<Collider>> colliders;
     Template nameTag;
     Ref<HealthAI> health;
+    Ref<RefrenceKeeperAI> refrenceKeeper;
 
     /// The player object of the connection that owns this body.
     SyncVar<Ref<GameObject>> parent{this};

@@ -1,8 +1,10 @@
 #include "fighter/colour_setter_ai.h"
 
+#include "combat/death.h"
 #include "engine/core/random.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "fighter/colouriser_ai.h"
-#include "fighter/ground_force_ai.h"
 #include "fighter/player_control.h"
 #include "fighter/skin_apply.h"
 #include "shared/names.h"
@@ -46,7 +48,15 @@ void ColourSetterAI::dress(Color color, int id) {
     m_NewColor = color;
     if (object().get<PlayerControl>()) object().get<SkinApply>()->UpdateSkin(id);
     // The dead stay red.
-    if (!object().get<GroundForceAI>()->dead) repaint(object());
+    if (!dead_) repaint(object());
+}
+
+void ColourSetterAI::showDeath(const Death&) {
+    dead_ = true;
+    deathBurst->startColor = m_NewColor;
+    for (const Ref<SpriteRenderer>& picture : object().allBelow<SpriteRenderer>())
+        picture->color = colors::red;
+    for (const Ref<ColouriserAI>& part : object().allBelow<ColouriserAI>()) part->m_NewColor = colors::red;
 }
 
 } // namespace tf

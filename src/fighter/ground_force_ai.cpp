@@ -1,5 +1,6 @@
 #include "fighter/ground_force_ai.h"
 
+#include "combat/death.h"
 #include "engine/physics/hinge_joint.h"
 #include "fighter/key_control.h"
 
@@ -21,6 +22,13 @@ void GroundForceAI::physicsStep(float dt) {
     setSprings();
     findFooting();
     touchingWall = anyOnGround();
+}
+
+void GroundForceAI::fallApart(const Death& death) {
+    dead = true;
+    death.whenLimp(*this, [this] {
+        for (const Ref<HingeJoint>& joint : object().allBelow<HingeJoint>()) joint->useSpring = false;
+    });
 }
 
 void GroundForceAI::setSprings() {

@@ -6,6 +6,7 @@ namespace tf {
 
 class HingeJoint;
 class KeyControl;
+struct Death;
 
 /// A fighter's balance. It lets the body go limp in the air and fall apart at death, and tells the other
 /// components what the body touches.
@@ -17,6 +18,9 @@ public:
     /// Some part touches the ground, in whatever direction.
     bool touchingWall = false;
     bool dead = false;
+
+    /// Lets go of the body at once, and switches off every spring below it when it falls limp.
+    void fallApart(const Death& death);
 
 private:
     void start() override;

@@ -1,5 +1,7 @@
 #include "fighter/key_control.h"
 
+#include "combat/aim_shoot_ai.h"
+#include "combat/death.h"
 #include "shared/key_flags.h"
 
 namespace tf {
@@ -13,6 +15,11 @@ void KeyControl::releaseHeldKeys() {
     a = d = s = lClick = rClick = false;
     sendPickUpAndWalk();
     sendWeaponKeys();
+}
+
+void KeyControl::letGo(const Death&) {
+    a = s = d = false;
+    receivers_.aimShoot->RClick = false;
 }
 
 void KeyControl::sendPickUpAndWalk() {

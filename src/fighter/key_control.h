@@ -5,6 +5,8 @@
 
 namespace tf {
 
+struct Death;
+
 /// Carries what a body's driver wants to every copy of that body, so that all peers simulate the same moves.
 /// The driver writes the flags; they mean nothing on the other peers.
 class KeyControl : public NetworkBehaviour {
@@ -31,6 +33,8 @@ public:
     void pressSlot(int slot);
     /// Lets go of everything at once, for a driver who is about to look away.
     void releaseHeldKeys();
+    /// A dead fighter's driver lets go of walking, crouching and the hook.
+    void letGo(const Death& death);
 
 protected:
     const KeyReceivers& receivers() const { return receivers_; }

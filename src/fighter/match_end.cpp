@@ -33,7 +33,7 @@ int MatchEnd::livingBots() const {
 }
 
 UpdateUI& MatchEnd::hud() const {
-    return *fighter_.object().get<RefrenceKeeperAI>()->updateUI;
+    return *fighter_.refrenceKeeper->updateUI;
 }
 
 void MatchEnd::winLevel() const {

@@ -1,5 +1,6 @@
 #include "fighter/player_movement_ai.h"
 
+#include "combat/death.h"
 #include "combat/shoot_ai.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
@@ -48,6 +49,10 @@ void PlayerMovementAI::physicsStep(float dt) {
     if (s) body->addForce(axis::down * (groundforce->grappled ? grappledCrouchWeight : crouchWeight) * dt);
     if (groundforce->touchingWall && jumpable && spaceDepressed) wallJump(dt);
     if (!groundforce->touchingWall && !groundforce->touchingObject) fall(dt);
+}
+
+void PlayerMovementAI::stopWalking(const Death& death) {
+    if (!death.replay) death.whenLimp(*this, [this] { setEnabled(false); });
 }
 
 void PlayerMovementAI::takeFlags() {

@@ -8,6 +8,7 @@ namespace tf {
 
 class GroundForceAI;
 class ShootAI;
+struct Death;
 
 /// Turns the movement flags into forces on the ragdoll. Every peer runs it for every body.
 class PlayerMovementAI final : public Locomotion {
@@ -24,6 +25,9 @@ public:
     AudioClip jump;
     /// The flag of the jump key.
     bool space = false;
+
+    /// The walking reference stops when the body falls limp.
+    void stopWalking(const Death& death);
 
 private:
     void physicsStep(float dt) override;

@@ -1,7 +1,9 @@
 #include "frontend/update_ui.h"
 
+#include "combat/health_ai.h"
 #include "combat/refrence_keeper_ai.h"
 #include "engine/scene/game_object.h"
+#include "frontend/health_bars.h"
 #include "frontend/slot_ui.h"
 
 #include <algorithm>
@@ -16,6 +18,14 @@ constexpr int frameChild = 1;
 
 void UpdateUI::awake() {
     inventorySlots = itemsParent->allBelow<SlotUI>();
+}
+
+void UpdateUI::adopt(RefrenceKeeperAI& inventory, HealthAI& health) {
+    refrenceKeeper = inventory;
+    inventory.updateUI = this;
+    healthBars->fighter = health;
+    health.wonPanel = won;
+    OpenClose();
 }
 
 void UpdateUI::UpdateSlotsUI() {

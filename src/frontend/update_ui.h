@@ -7,6 +7,8 @@
 
 namespace tf {
 
+class HealthAI;
+class HealthBars;
 class RefrenceKeeperAI;
 class SlotUI;
 
@@ -16,8 +18,9 @@ class UpdateUI final : public Component {
 public:
     static constexpr int slotCount = 4;
 
-    /// The inventory of this device's fighter, which links itself here.
+    /// The inventory of this device's fighter, once it has arrived.
     Ref<RefrenceKeeperAI> refrenceKeeper;
+    Ref<HealthBars> healthBars;
 
     Ref<GameObject> itemsParent;
     /// The inventory panel.
@@ -34,6 +37,9 @@ public:
     Ref<GameObject> deadMessageClient;
     Ref<GameObject> multiWonServer;
     Ref<GameObject> clientMultiWon;
+
+    /// Takes this device's fighter in: its slots, its health and the end of its level.
+    void adopt(RefrenceKeeperAI& inventory, HealthAI& health);
 
     void UpdateSlotsUI();
     void OpenClose();

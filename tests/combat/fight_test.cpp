@@ -4,6 +4,8 @@
 #include "combat/switch_weapon_ai.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/ai_target.h"
+#include "fighter/player_movement_ai.h"
+#include "frontend/update_ui.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 #include "support/combatant.h"
@@ -182,6 +184,57 @@ TEST(Drops, AScavengerLosesEachSlotOnceAndOnlyWhenDead) {
     match.run(4);
     forgeDrops();
     for (TestGame& peer : match.games()) EXPECT_EQ(lyingWeapons(peer), (std::vector{2, 5}));
+}
+
+bool walks(TestGame& peer, const GameObject& body) {
+    return copyOn(peer, body)->find(objects::skeleton)->get<PlayerMovementAI>()->enabled();
+}
+
+bool redOnEveryPeer(Party& party, const GameObject& body) {
+    return std::ranges::all_of(party.games(), [&](TestGame& peer) {
+        return copyOn(peer, body)->get<SpriteRenderer>()->color == colors::red;
+    });
+}
+
+TEST(Death, AScavengerWatchesTheirOwnFallUnlessTheLevelIsWon) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "playing");
+        Duel duel(modes::scavenger);
+        auto& [match, host, guest] = duel;
+        guest.pickUp(2);
+        match.client(0).scene().first<UpdateUI>()->won->setActive(won);
+        guest.setHealth(0);
+        match.run(1);
+
+        EXPECT_TRUE(redOnEveryPeer(match, guest.body()));
+        EXPECT_FALSE(walks(match.host(), guest.body())) << "others see the fall at once";
+        EXPECT_TRUE(guest.inventoryOn(match.host()).weaponInventory.empty());
+        EXPECT_EQ(walks(guest.game(), guest.body()), !won);
+        EXPECT_EQ(guest.inventoryOn(guest.game()).weaponInventory.empty(), won);
+        EXPECT_EQ(lyingWeapons(match.host()).empty(), !won) << "the owner drops when its own copy falls";
+
+        match.run(3);
+        EXPECT_FALSE(walks(guest.game(), guest.body()));
+        EXPECT_EQ(lyingWeapons(match.host()), std::vector{2});
+        EXPECT_EQ(match.host().scene().all<GhostMovement>().size(), 1u);
+    }
+}
+
+TEST(Death, TheHostsReplayMakesALimpRedBodyThatStillWalksAndDropsNothing) {
+    Duel duel(modes::scavenger);
+    auto& [match, host, guest] = duel;
+    guest.pickUp(2);
+    guest.healthOn(match.host()).CmdDestroyPlayer();
+    match.run(3);
+
+    EXPECT_TRUE(redOnEveryPeer(match, guest.body()));
+    for (TestGame& peer : match.games()) {
+        EXPECT_TRUE(guest.inventoryOn(peer).weaponInventory.empty());
+        EXPECT_TRUE(walks(peer, guest.body()));
+        EXPECT_LT(copyOn(peer, guest.body())->position().y, flatGroundLevel + 4);
+    }
+    EXPECT_TRUE(lyingWeapons(match.host()).empty());
+    EXPECT_FALSE(match.host().scene().first<GhostMovement>());
 }
 
 TEST(Drops, ASupplyDropLetsGoOfSomeItemsButNotAll) {

@@ -98,6 +98,7 @@ void addInventory(const FighterRig& rig, ShootAI& shoot, AimShootAI& aiming) {
     dropper.WeaponItem = worldWeaponTemplate();
     dropper.aim = rig.aim;
     dropper.force = throwForce;
+    keeper.spawnItem = dropper;
 
     auto& picker = rig.root->add<ItemCheck>();
     picker.aim = rig.aim;

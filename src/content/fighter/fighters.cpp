@@ -10,12 +10,14 @@
 #include "content/fighter/fighter_movement.h"
 #include "engine/net/network_identity.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "fighter/ai_setup.h"
 #include "fighter/cam_control.h"
 #include "fighter/colour_setter_ai.h"
 #include "fighter/colour_setter_load.h"
 #include "fighter/follow_mouse.h"
+#include "fighter/ground_force_ai.h"
 #include "fighter/loading_control.h"
 #include "fighter/player_control.h"
 #include "fighter/player_movement_ai.h"
@@ -44,6 +46,17 @@ void arm(const FighterRig& rig, FighterKind kind) {
     rig.skeleton->get<PlayerMovementAI>()->shoot = rig.gun->get<ShootAI>();
 }
 
+/// Each part of the body plays its own share of a death.
+void hearDeath(const FighterRig& rig) {
+    GameObject& root = *rig.root;
+    Signal<const Death&>& died = root.get<HealthAI>()->died;
+    died.connect(*root.get<ColourSetterAI>(), &ColourSetterAI::showDeath);
+    died.connect(*root.get<KeyControl>(), &KeyControl::letGo);
+    died.connect(*root.get<GroundForceAI>(), &GroundForceAI::fallApart);
+    died.connect(*rig.skeleton->get<PlayerMovementAI>(), &PlayerMovementAI::stopWalking);
+    died.connect(*root.get<RefrenceKeeperAI>(), &RefrenceKeeperAI::dropEverything);
+}
+
 template <class Control>
 FighterRig buildMatchFighter(GameObject& root, FighterKind kind) {
     const FighterRig rig = buildBody(root, kind);
@@ -51,14 +64,17 @@ FighterRig buildMatchFighter(GameObject& root, FighterKind kind) {
     root.add<Control>();
     auto& setup = root.add<AISetup>();
     auto& arrival = root.add<SpawnRocketAI>();
-    root.add<ColourSetterAI>();
+    auto& looks = root.add<ColourSetterAI>();
     root.add<SyncPos>().rb = root.get<RigidBody>();
     root.add<SyncPosChild>().child = rig.aim;
     arm(rig, kind);
+    looks.deathBurst = root.get<HealthAI>()->deathExplode->get<ParticleSystem>();
+    hearDeath(rig);
 
     setup.colliders = rig.colliders();
     setup.nameTag = nameTagTemplate();
     setup.health = root.get<HealthAI>();
+    setup.refrenceKeeper = root.get<RefrenceKeeperAI>();
     arrival.rocket = podTemplate();
     arrival.box = podBeamTemplate();
     arrival.refrenceKeeper = root.get<RefrenceKeeperAI>();

@@ -1,6 +1,7 @@
 #include "combat/kill_sync.h"
 #include "content/hud/hud.h"
 #include "content/hud/hud_widgets.h"
+#include "frontend/health_bars.h"
 #include "frontend/hud_cues.h"
 #include "frontend/hud_looks.h"
 #include "frontend/pos_hud.h"
@@ -36,7 +37,8 @@ constexpr Vec2 countIconSize{44, 44};
 constexpr float countTextSize = 32;
 
 /// Two halves that shrink towards the heart between them.
-void addHealth(GameObject& panel, Image& flash) {
+HealthBars& addHealth(GameObject& panel, Image& flash) {
+    auto& bars = panel.add<HealthBars>();
     auto& alarm = panel.add<HealthAlarm>();
     alarm.flash = flash;
     alarm.colors = {theme::green, theme::gold, theme::red};
@@ -48,9 +50,10 @@ void addHealth(GameObject& panel, Image& flash) {
                                  Sprite(left ? "ui/bar_fill_left" : "ui/bar_fill"), theme::green);
         half.keepAspect = false;
         half.fillFrom = left ? Image::FillFrom::right : Image::FillFrom::left;
-        alarm.halves.at(left ? 0 : 1) = half;
+        alarm.halves.at(left ? 0 : 1) = bars.halves.at(left ? 0 : 1) = half;
     }
     alarm.heart = addIcon(panel, at(anchor::centre, {}, heartSize), "heart").object();
+    return bars;
 }
 
 void addPositionBar(GameObject& panel) {
@@ -89,11 +92,11 @@ Text& addCount(GameObject& hud, std::string_view name, int row, std::string_view
 
 } // namespace
 
-void addGauges(GameObject& hud) {
+HealthBars& addGauges(GameObject& hud) {
     Image& flash = addPicture(hud, "Hurt", whole, Sprite("ui/hurt"), hurtColor);
     flash.keepAspect = false;
     GameObject& panel = addWidget(hud, "Panel", at(anchor::top, {0, -theme::margin - countSize.y / 2}, {}));
-    addHealth(panel, flash);
+    HealthBars& bars = addHealth(panel, flash);
     addPositionBar(panel);
     addReloading(panel);
 
@@ -101,6 +104,7 @@ void addGauges(GameObject& hud) {
     players.object().add<PlayersLeft>().text = players;
     Text& kills = addCount(hud, "Kills", 1, "skull");
     kills.object().add<KillSync>().text = kills;
+    return bars;
 }
 
 } // namespace tf

@@ -4,6 +4,7 @@
 namespace tf {
 
 class GameObject;
+class HealthBars;
 class UpdateUI;
 
 /// Fills the object "PlayerUI".
@@ -12,7 +13,7 @@ void buildPlayerUI(GameObject& canvas);
 /// The two sticks, their buttons, and the area from which a mouse works them.
 void addControls(GameObject& hud);
 /// Health, the position bar, the reload indicator and the two counts.
-void addGauges(GameObject& hud);
+HealthBars& addGauges(GameObject& hud);
 /// The strip of slots on the HUD, and the object "Inventory" with its panel.
 UpdateUI& addInventory(GameObject& canvas, GameObject& hud);
 void addStartNote(GameObject& hud, UpdateUI& controller);

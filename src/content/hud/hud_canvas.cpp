@@ -1,5 +1,6 @@
 #include "content/hud/hud.h"
 #include "content/ui/dialogs.h"
+#include "frontend/health_bars.h"
 #include "frontend/pos_hud.h"
 #include "frontend/update_ui.h"
 
@@ -11,9 +12,10 @@ void buildPlayerUI(GameObject& canvas) {
     hud.add<HUD>();
     addPrompts(hud);
     addControls(hud);
-    addGauges(hud);
+    HealthBars& bars = addGauges(hud);
 
     UpdateUI& controller = addInventory(canvas, hud);
+    controller.healthBars = bars;
     canvas.add<UpdateUIRefrence>().updateUI = controller;
     addStartNote(hud, controller);
     addEndPanels(canvas, controller);
