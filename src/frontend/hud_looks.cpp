@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "fighter/player_control.h"
 #include "match/level_start.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
@@ -14,7 +15,6 @@
 namespace tf {
 namespace {
 
-constexpr float readingTime = 11;
 constexpr float goalTime = 4;
 constexpr float fadeTime = 0.5f;
 constexpr float buttonDelay = EndPanel::delay + 0.4f;
@@ -37,9 +37,17 @@ bool localFighterDead(const Scene& scene) {
 void StartNote::update(float dt) {
     if (!cue->activeSelf()) age_ += dt;
     goal->text = goalOf(shared<SyncData>());
-    goal->color.a = std::clamp((goalTime - age_) / fadeTime, 0.0f, 1.0f);
-    group->alpha = std::clamp(std::min(age_, readingTime - age_) / fadeTime, 0.0f, 1.0f);
-    if (age_ > readingTime) object().setActive(false);
+    goal->color.a = std::clamp(std::min(age_, goalTime - age_) / fadeTime, 0.0f, 1.0f);
+    moved_ = moved_ || playerHasMoved();
+    strip->alpha = moved_ ? std::max(strip->alpha - dt / fadeTime, 0.0f) : 1.0f;
+    if (age_ > goalTime && strip->alpha <= 0) object().setActive(false);
+}
+
+/// By the keys, the sticks or the mouse: whatever walks or jumps.
+bool StartNote::playerHasMoved() {
+    if (!player_)
+        if (const auto body = scene().find(objects::localPlayer)) player_ = body->get<PlayerControl>();
+    return player_ && (player_->a || player_->d || player_->space);
 }
 
 void EndPanel::switchedOn() {

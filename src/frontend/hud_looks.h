@@ -8,19 +8,23 @@ namespace tf {
 
 class CanvasGroup;
 class Graphic;
+class PlayerControl;
 class Text;
 
-/// Tells the goal and the controls. It lingers after its cue has gone, for long enough to be read.
+/// Tells the goal, for a moment after its cue has gone, and the main controls, until the player has moved.
 class StartNote final : public Component {
 public:
     Ref<GameObject> cue;
-    Ref<CanvasGroup> group;
     Ref<Text> goal;
+    Ref<CanvasGroup> strip;
 
 private:
     void update(float dt) override;
+    bool playerHasMoved();
 
     float age_ = 0;
+    bool moved_ = false;
+    Ref<PlayerControl> player_;
 };
 
 /// Greets the end of a match with a sound. Its buttons wait a moment, since the player is still firing.

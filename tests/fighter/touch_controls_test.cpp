@@ -3,17 +3,24 @@
 #include "engine/ui/rect_transform.h"
 #include "fighter/control_settings.h"
 #include "fighter/player_control.h"
+#include "fighter/touch_controls.h"
 #include "shared/names.h"
 #include "support/test_match.h"
 #include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tf {
 namespace {
 
 constexpr std::string_view moveStick = "PlayerUI/HUD/LeftJ";
 constexpr std::string_view aimStick = "PlayerUI/HUD/RightJ";
+
+Ref<RectTransform> rectAt(TestGame& game, std::string_view path) {
+    return game.scene().find(path)->get<RectTransform>();
+}
 
 class Controls : public testing::Test {
 protected:
@@ -70,6 +77,27 @@ TEST_F(Controls, TheAimStickAimsAndAtItsEdgeFiresOrGrapples) {
     EXPECT_TRUE(showsText(game, "GRAPPLE"));
 }
 
+TEST_F(Controls, TheTouchControlsHideUntilTheFirstFingerWhichTheyAlreadyFeel) {
+    const std::array touchOnly = {"LeftJ/Ring", "RightJ/Ring", "Grapple", "Pickup"};
+    const auto shown = [&](const char* control) {
+        return visible(game, "PlayerUI/HUD/" + std::string(control));
+    };
+    match.run(1.5f);
+    for (const char* control : touchOnly) EXPECT_FALSE(shown(control)) << control;
+    const Vec2 ring = rectAt(game, std::string(moveStick) + "/Ring")->frame().area.centre();
+    game.game().input().feedButton(MouseButton::left, true, ring);
+    match.step(2);
+    EXPECT_TRUE(control.lClick && !control.a && !control.d) << "the mouse fires over a hidden stick";
+    game.game().input().feedButton(MouseButton::left, false, ring);
+    match.run(0.2f);
+
+    Finger thumb(game, moveStick);
+    thumb.push({1, 0});
+    match.step(2);
+    EXPECT_TRUE(control.d) << "the first touch walks";
+    for (const char* control : touchOnly) EXPECT_TRUE(shown(control)) << control;
+}
+
 TEST_F(Controls, TheMouseWorksTheAimStickFromAnywhereOverTheArena) {
     match.run(1);
     mouse(MouseButton::left, true, {-20, 20, 0});
@@ -86,11 +114,8 @@ TEST_F(Controls, TheMouseWorksTheAimStickFromAnywhereOverTheArena) {
     mouse(MouseButton::right, false, {20, 10, 0});
     match.step(2);
     EXPECT_FALSE(control.rClick || control.lClick);
-    EXPECT_TRUE(showsText(game, "SHOOT"));
-}
-
-Ref<RectTransform> rectAt(TestGame& game, std::string_view path) {
-    return game.scene().find(path)->get<RectTransform>();
+    EXPECT_FALSE(game.scene().find(aimStick)->get<ActionJoystick>()->grappling)
+        << "the switch is thrown back";
 }
 
 TEST(StickPage, WhatIsChosenThereIsWhatAMatchHas) {

@@ -32,13 +32,22 @@ bool awaitPanel(Party& party, TestGame& game, const std::string& panel) {
     return shown;
 }
 
-TEST(Hud, TheStartNoteCanBeReadAndThenLeaves) {
+TEST(Hud, TheControlsStripStaysUntilThePlayerMovesAndThePauseMenuListsThemAll) {
     TestMatch match({.clients = 1});
+    TestGame& game = match.host();
     match.run(3);
-    EXPECT_TRUE(showsText(match.host(), "Grapple"));
-    EXPECT_FALSE(showsText(match.host(), "Get ready"));
+    EXPECT_TRUE(showsText(game, "Grapple"));
+    EXPECT_FALSE(showsText(game, "Get ready") || showsText(game, "Crouch"));
     match.run(10);
-    EXPECT_FALSE(showsText(match.host(), "Grapple"));
+    EXPECT_TRUE(showsText(game, "Grapple")) << "nobody has moved yet";
+    game.hold(Key::D);
+    match.run(1);
+    EXPECT_FALSE(showsText(game, "Grapple"));
+
+    game.tap(Key::Escape);
+    match.run(1);
+    for (const std::string_view control : {"Grapple", "Crouch", "Reload", "By touch"})
+        EXPECT_TRUE(showsText(game, control)) << control;
 }
 
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
@@ -51,7 +60,7 @@ TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
         const bool right = localFighter(game).position().x < 0;
         game.hold(right ? Key::D : Key::A);
         game.release(right ? Key::A : Key::D);
-        if (inventory.inventoryCount == 0) click(game, "PlayerUI/HUD/Pickup");
+        if (inventory.inventoryCount == 0) game.tap(Key::F);
         match.step(3);
         return inventory.inventoryCount > 0;
     }));

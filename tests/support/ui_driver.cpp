@@ -1,5 +1,6 @@
 #include "support/ui_driver.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
@@ -51,6 +52,16 @@ Ref<GameObject> awaitObject(TestGame& game, std::string_view path) {
     EXPECT_TRUE(game.runUntil([&] { return static_cast<bool>(game.scene().find(path)); }, patience))
         << "there is no \"" << path << '"';
     return game.scene().find(path);
+}
+
+/// Touch controls hide until a finger touches, and the first comes down where they will show.
+bool waitsForTouch(TestGame& game, GameObject& target) {
+    if (game.game().ui().touched()) return false;
+    const auto stick = target.get<Joystick>();
+    for (Ref<GameObject> part = stick ? Ref(stick->background->object()) : Ref(target); part;
+         part = part->parent())
+        if (const auto group = part->get<CanvasGroup>(); group && group->touchOnly) return true;
+    return false;
 }
 
 } // namespace
@@ -105,7 +116,8 @@ Finger::Finger(TestGame& game, Vec2 position) : game_(game), start_(position), p
 
 Finger::Finger(TestGame& game, std::string_view path) : game_(game) {
     const auto target = awaitObject(game, path);
-    EXPECT_TRUE(awaitReachable(game, target)) << '"' << path << "\" is hidden or covered";
+    EXPECT_TRUE(waitsForTouch(game, *target) || awaitReachable(game, target))
+        << '"' << path << "\" is hidden or covered";
     start_ = position_ = middleOf(*target);
     if (const auto stick = target->get<Joystick>())
         stickRadius_ = stick->background->frame().area.size().x / 2;

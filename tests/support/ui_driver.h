@@ -26,7 +26,8 @@ void typeInto(TestGame& game, std::string_view path, std::string_view text);
 /// A finger on the screen, which lifts when it goes out of scope. Its moves show in the next frame.
 class Finger final {
 public:
-    /// Comes down on the middle of the object; on a stick, on the middle of its ring.
+    /// Comes down on the middle of the object; on a stick, on the middle of its ring. Hidden touch controls
+    /// count as reachable for the first finger, which makes them show.
     Finger(TestGame& game, std::string_view path);
     Finger(TestGame& game, Vec2 position);
     Finger(const Finger&) = delete;

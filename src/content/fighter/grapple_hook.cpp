@@ -13,6 +13,8 @@ namespace tf {
 namespace {
 
 constexpr float radius = 0.6f;
+/// The fighters' own outline weight, so that the rope reads against a pale sky as well as a dark cave.
+constexpr float ropeOutline = 0.2f;
 
 void buildClaw(GameObject& claw) {
     claw.add<SpriteRenderer>(Sprite("fighter/hook")).material.keepAccents = true;
@@ -46,6 +48,7 @@ void furnishHook(Hook& activator, float mass, float drag) {
 
     auto& line = hook.add<LineRenderer>();
     line.order = -1;
+    line.outline = ropeOutline;
     hook.add<renderGrapple>().lineRenderer = line;
     hook.add<SpawnGrappleGraphic>().grappleGraphic = {"GrappleClaw", buildClaw};
 }

@@ -16,7 +16,10 @@ void addControls(GameObject& hud);
 HealthBars& addGauges(GameObject& hud);
 /// The strip of slots on the HUD, and the object "Inventory" with its panel.
 UpdateUI& addInventory(GameObject& canvas, GameObject& hud);
+/// The goal and the main controls, at the start of a match.
 void addStartNote(GameObject& hud, UpdateUI& controller);
+/// Every control, for the pause menu.
+void addControlsList(GameObject& parent);
 /// The hints that come up when a weapon is in reach, and when the player is out.
 void addPrompts(GameObject& hud);
 void addEndPanels(GameObject& canvas, UpdateUI& controller);

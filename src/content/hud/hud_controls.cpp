@@ -2,6 +2,7 @@
 #include "content/hud/hud_widgets.h"
 #include "content/ui/controls.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/joystick.h"
 #include "fighter/control_scaler.h"
 #include "fighter/mouse_stick.h"
@@ -20,19 +21,27 @@ constexpr float buttonGap = 8;
 constexpr Vec2 reticleSize{56, 56};
 constexpr int reticleOrder = 1;
 
+/// A mouse and keys need none of the touch controls, so they come up with the first finger.
+void showOnTouchOnly(GameObject& control) {
+    control.add<CanvasGroup>().touchOnly = true;
+}
+
 Joystick& addStick(GameObject& hud, std::string_view name, Stick kind) {
     const float from = kind == Stick::move ? 0.0f : 0.5f;
     GameObject& area = addTouchArea(hud, std::string(name), {{from, 0}, {from + 0.5f, 1}});
     auto& stick = area.add<Joystick>();
     stick.background = addStickRing(area, kind);
     stick.handle = stick.background->object().child(0).get<RectTransform>();
+    showOnTouchOnly(stick.background->object());
     return stick;
 }
 
 Button& addActionButton(GameObject& hud, std::string name, int fromRight, ButtonLook look) {
     const Vec2 offset = buttonCorner - Vec2(static_cast<float>(fromRight) * (buttonSize.x + buttonGap), 0);
     look.textSize = buttonTextSize;
-    return addButton(hud, std::move(name), at(anchor::bottomRight, offset, buttonSize), look);
+    Button& button = addButton(hud, std::move(name), at(anchor::bottomRight, offset, buttonSize), look);
+    showOnTouchOnly(button.object());
+    return button;
 }
 
 Button& addGrappleSwitch(GameObject& hud, ActionJoystick& action) {

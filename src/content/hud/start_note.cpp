@@ -6,64 +6,131 @@
 #include "frontend/hud_looks.h"
 #include "frontend/update_ui.h"
 
+#include <functional>
+
 namespace tf {
 namespace {
 
-constexpr Vec2 noteSize{1100, 196};
-constexpr float noteRise = 166;
 constexpr Vec2 goalSize{1400, 80};
 constexpr float goalDrop = -190;
 constexpr float ghostHintDrop = -260;
 
-constexpr int columns = 4;
+/// Just above the weapon slots, where it covers the least of the fight.
+constexpr float stripRise = 186;
+constexpr float stripHeight = 66;
+constexpr float stripGap = 24;
+
+constexpr int listColumns = 4;
 constexpr float padding = 16;
 constexpr float rowHeight = 62;
 constexpr float touchLineHeight = 48;
 constexpr float keySide = 50;
 constexpr float wideKey = 104;
 constexpr float keyGap = 4;
+constexpr float labelGap = 10;
 constexpr TextLook hintLook = theme::body.sized(30).left();
+constexpr TextLook stripLook = theme::body.sized(28).left();
 
-/// Fills the note's grid with hints: each has its keys on the left, and says what they do.
-class Hints final {
-public:
-    explicit Hints(GameObject& note) : grid_(addWidget(note, "Hints", whole.inset(padding))) {}
-
-    GameObject& add(const std::string& action) {
-        const auto [row, column] = std::div(grid_.childCount(), columns);
-        const Place cell = fromTop(static_cast<float>(row) * rowHeight, rowHeight).column(column, columns);
-        GameObject& hint = addWidget(grid_, action, cell);
-        addLabel(hint, "Text", whole.inset(wideKey + padding, 0, -padding, 0), action, hintLook);
-        return hint;
-    }
-
-private:
-    GameObject& grid_;
+/// One hint's keys, which line up along the left of its text.
+struct Keys {
+    std::function<void(GameObject& keys)> add;
+    float width;
 };
 
-/// Keys line up along the left of the text.
-Place keyPlace(float width = keySide, float before = 0) {
-    return at(anchor::left, {wideKey - width - before, 0}, {width, keySide});
+Place keyPlace(float width, float before = 0) {
+    return at(anchor::left, {before, 0}, {width, keySide});
 }
 
-void addHints(GameObject& note) {
-    Hints hints(note);
-    GameObject& move = hints.add("Move");
-    addKeycap(move, keyPlace(keySide, keySide + keyGap), keyBindings::left);
-    addKeycap(move, keyPlace(), keyBindings::right);
-    addKeycap(hints.add("Jump"), keyPlace(wideKey), keyBindings::jump);
-    addIcon(hints.add("Fire"), keyPlace(), "mouse_left");
-    addIcon(hints.add("Grapple"), keyPlace(), "mouse_right");
-    addKeycap(hints.add("Pick up"), keyPlace(), keyBindings::pickUp);
-    addKeycap(hints.add("Switch"), keyPlace(wideKey), "1 - 4");
-    addKeycap(hints.add("Reload"), keyPlace(), keyBindings::reload);
-    addKeycap(hints.add("Crouch"), keyPlace(), keyBindings::crouch);
-    addLabel(note, "Touch", fromBottom(padding / 2, touchLineHeight).inset(padding, 0, padding, 0),
-             "By touch: the left stick moves and jumps. Push the right one to its edge to fire.",
-             theme::note.sized(26).tinted(theme::cream));
+Keys keycap(const KeyBinding& binding) {
+    return {[&binding](GameObject& hint) { addKeycap(hint, keyPlace(keySide), binding); }, keySide};
+}
+
+Keys wideKeycap(std::string caption) {
+    return {[caption](GameObject& hint) { addKeycap(hint, keyPlace(wideKey), caption); }, wideKey};
+}
+
+Keys wideKeycap(const KeyBinding& binding) {
+    return {[&binding](GameObject& hint) { addKeycap(hint, keyPlace(wideKey), binding); }, wideKey};
+}
+
+Keys walkKeys() {
+    return {[](GameObject& hint) {
+                addKeycap(hint, keyPlace(keySide), keyBindings::left);
+                addKeycap(hint, keyPlace(keySide, keySide + keyGap), keyBindings::right);
+            },
+            keySide * 2 + keyGap};
+}
+
+Keys mouseButton(std::string_view icon) {
+    return {[icon](GameObject& hint) { addIcon(hint, keyPlace(keySide), icon); }, keySide};
+}
+
+/// Its keys, then what they do.
+void addHint(GameObject& parent, const Place& place, const std::string& action, const Keys& keys,
+             float keyColumn, const TextLook& look) {
+    GameObject& hint = addWidget(parent, action, place);
+    GameObject& keyArea = addWidget(hint, "Keys", whole.inset(keyColumn - keys.width, 0, 0, 0));
+    keys.add(keyArea);
+    addLabel(hint, "Text", whole.inset(keyColumn + labelGap, 0, 0, 0), action, look);
+}
+
+struct StripHint {
+    std::string action;
+    Keys keys;
+    float labelWidth;
+
+    float width() const { return keys.width + labelGap + labelWidth; }
+};
+
+/// The few controls that a fight needs at once, in one row, each as wide as it needs. Plated, since it may
+/// lie over any part of the arena.
+GameObject& addStrip(GameObject& note) {
+    const std::vector<StripHint> hints = {
+        {"Move", walkKeys(), 70},
+        {"Jump", wideKeycap(keyBindings::jump), 64},
+        {"Fire", mouseButton("mouse_left"), 56},
+        {"Grapple", mouseButton("mouse_right"), 108},
+        {"Pick up", keycap(keyBindings::pickUp), 100},
+        {"All controls", wideKeycap("Esc"), 160},
+    };
+    float width = 2 * padding - stripGap;
+    for (const StripHint& hint : hints) width += hint.width() + stripGap;
+    GameObject& strip = addSurface(note, "Controls", at(anchor::bottom, {0, stripRise}, {width, stripHeight}),
+                                   theme::rounded, plateColor)
+                            .object();
+    float left = padding;
+    for (const StripHint& hint : hints) {
+        addHint(strip, at(anchor::left, {left, 0}, {hint.width(), stripHeight}), hint.action, hint.keys,
+                hint.keys.width, stripLook);
+        left += hint.width() + stripGap;
+    }
+    return strip;
 }
 
 } // namespace
+
+void addControlsList(GameObject& parent) {
+    const std::vector<std::pair<std::string, Keys>> hints = {
+        {"Move", walkKeys()},
+        {"Jump", wideKeycap(keyBindings::jump)},
+        {"Fire", mouseButton("mouse_left")},
+        {"Grapple", mouseButton("mouse_right")},
+        {"Pick up", keycap(keyBindings::pickUp)},
+        {"Switch", wideKeycap("1 - 4")},
+        {"Reload", keycap(keyBindings::reload)},
+        {"Crouch", keycap(keyBindings::crouch)},
+    };
+    GameObject& grid = addWidget(parent, "Hints", whole.inset(padding, padding, padding, touchLineHeight));
+    for (int i = 0; const auto& [action, keys] : hints) {
+        const auto [row, column] = std::div(i++, listColumns);
+        const Place cell =
+            fromTop(static_cast<float>(row) * rowHeight, rowHeight).column(column, listColumns);
+        addHint(grid, cell, action, keys, wideKey, hintLook);
+    }
+    addLabel(parent, "Touch", fromBottom(padding / 2, touchLineHeight).inset(padding, 0, padding, 0),
+             "By touch: the left stick moves and jumps. Push the right one to its edge to fire.",
+             theme::note.sized(26).tinted(theme::cream));
+}
 
 void addStartNote(GameObject& hud, UpdateUI& controller) {
     const Place banner = at(anchor::top, {0, goalDrop}, goalSize);
@@ -72,11 +139,8 @@ void addStartNote(GameObject& hud, UpdateUI& controller) {
     GameObject& root = addWidget(hud, "StartNote", whole);
     auto& note = root.add<StartNote>();
     note.cue = controller.fNote;
-    note.group = root.add<CanvasGroup>();
     note.goal = addLabel(root, "Goal", banner, "", theme::title.tinted(theme::gold));
-    addHints(
-        addSurface(root, "Controls", at(anchor::bottom, {0, noteRise}, noteSize), theme::rounded, plateColor)
-            .object());
+    note.strip = addStrip(root).add<CanvasGroup>();
 }
 
 void addPrompts(GameObject& hud) {

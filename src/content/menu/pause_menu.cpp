@@ -1,5 +1,6 @@
 #include "content/menu/pause_menu.h"
 
+#include "content/hud/hud.h"
 #include "content/menu/option_rows.h"
 #include "content/menu/pages.h"
 #include "content/ui/dialogs.h"
@@ -15,6 +16,9 @@ namespace {
 using Role = UpdateValue::Role;
 
 constexpr float menuWidth = 620;
+/// In a match the menu also lists every control, under its buttons.
+constexpr Vec2 controlsSize{1040, 230};
+constexpr Color controlsPlate = theme::ink.withAlpha(0.35f);
 constexpr Vec2 optionsSize{1640, 540};
 constexpr Vec2 keysSize{1020, 832};
 /// Over the game's dialogs, and under its messages.
@@ -53,14 +57,22 @@ private:
 
     void addMenu() {
         const float height = (inMatch_ ? 5 : 3) * (theme::controlHeight + theme::gap) - theme::gap;
-        GameObject& body = addPage(actions_.menu, "Menu", "Menu", {menuWidth, height});
+        const Vec2 size =
+            inMatch_ ? Vec2(controlsSize.x, height + theme::gap + controlsSize.y) : Vec2(menuWidth, height);
+        GameObject& body = addPage(actions_.menu, "Menu", "Menu", size);
+        const float side = (size.x - menuWidth) / 2;
         Rows rows;
-        if (inMatch_) addLabel(body, "Hint", rows.next(), "The fight goes on around you!", theme::body);
-        addAction(body, rows.next(), {"Resume", "play", theme::green}, &SetOptions::Resume);
-        addAction(body, rows.next(), {"Options", "gear"}, &SetOptions::SwitchOptions);
-        if (inMatch_)
-            addAction(body, rows.next(), {"Leave match", "home", theme::orange}, &SetOptions::MainMenu);
-        addAction(body, rows.next(), {"Quit", "power", theme::red}, &SetOptions::Quit);
+        const auto next = [&] { return rows.next().inset(side, 0, side, 0); };
+        if (inMatch_) {
+            addLabel(body, "Hint", next(), "The fight goes on around you!", theme::body);
+            addControlsList(addSurface(body, "Controls", at(anchor::bottom, {}, controlsSize), theme::rounded,
+                                       controlsPlate)
+                                .object());
+        }
+        addAction(body, next(), {"Resume", "play", theme::green}, &SetOptions::Resume);
+        addAction(body, next(), {"Options", "gear"}, &SetOptions::SwitchOptions);
+        if (inMatch_) addAction(body, next(), {"Leave match", "home", theme::orange}, &SetOptions::MainMenu);
+        addAction(body, next(), {"Quit", "power", theme::red}, &SetOptions::Quit);
     }
 
     void addOptions() {

@@ -12,6 +12,9 @@ public:
     bool interactable = true;
     /// While false, the pointer passes through to whatever lies behind.
     bool catchesPointer = true;
+    /// While no finger has touched the screen, they neither show nor take a pointer: touch controls that
+    /// would only clutter a desktop's screen.
+    bool touchOnly = false;
 };
 
 } // namespace tf

@@ -25,8 +25,8 @@ bool inView(const PlacedGraphic& placed) {
 /// Walks down a canvas. What an object hands to its children has the form of a graphic's own entry.
 class Walk final {
 public:
-    Walk(Vec2 screenSize, std::vector<PlacedGraphic>& placed)
-        : screen_{{0, 0}, screenSize}, placed_(placed) {}
+    Walk(Vec2 screenSize, bool touched, std::vector<PlacedGraphic>& placed)
+        : screen_{{0, 0}, screenSize}, touched_(touched), placed_(placed) {}
 
     void from(const Canvas& canvas) {
         visit(canvas.object(), {.frame = Canvas::screenFrame(screen_.max),
@@ -47,7 +47,7 @@ private:
     /// False if nothing at or below the object shows.
     bool enter(const GameObject& object, PlacedGraphic& state) const {
         if (const auto group = object.get<CanvasGroup>()) {
-            if (group->alpha <= 0) return false;
+            if (group->alpha <= 0 || (group->touchOnly && !touched_)) return false;
             state.tint.a *= group->alpha;
             state.interactable &= group->interactable;
             state.catchesPointer &= group->catchesPointer;
@@ -71,6 +71,7 @@ private:
     }
 
     Rect screen_;
+    bool touched_;
     std::vector<PlacedGraphic>& placed_;
 };
 
@@ -81,9 +82,9 @@ bool isOutermost(const Canvas& canvas) {
 
 } // namespace
 
-std::vector<PlacedGraphic> placeGraphics(const Scene& scene, Vec2 screenSize) {
+std::vector<PlacedGraphic> placeGraphics(const Scene& scene, Vec2 screenSize, bool touched) {
     std::vector<PlacedGraphic> placed;
-    Walk walk(screenSize, placed);
+    Walk walk(screenSize, touched, placed);
     scene.forEachRunning<Canvas>([&walk](const Canvas& canvas) {
         if (isOutermost(canvas)) walk.from(canvas);
     });

@@ -18,8 +18,9 @@ struct PlacedGraphic {
     bool interactable = true;
 };
 
-/// Lays out every canvas of the scene and lists what shows, back to front.
-std::vector<PlacedGraphic> placeGraphics(const Scene& scene, Vec2 screenSize);
+/// Lays out every canvas of the scene and lists what shows, back to front. Canvas groups for touch only show
+/// once `touched`.
+std::vector<PlacedGraphic> placeGraphics(const Scene& scene, Vec2 screenSize, bool touched);
 
 /// The topmost one that stops a pointer at that place, or null.
 const PlacedGraphic* graphicAt(const std::vector<PlacedGraphic>& placed, Vec2 position);

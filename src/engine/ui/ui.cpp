@@ -28,8 +28,11 @@ void Ui::handleInput() {
     Input& input = game_.input();
     if (selection_ && !usable(*selection_)) select(nullptr);
     const std::vector<PointerEvent>& events = input.pointerEvents();
-    for (std::size_t i = 0; i < events.size(); ++i)
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        // Before the routing, so that the first finger already reaches the touch controls that it reveals.
+        touched_ |= events[i].id != PointerEvent::mouse;
         if (i + 1 == events.size() || !supersededBy(events[i], events[i + 1])) route(events[i]);
+    }
     if (input.wheel() != 0) turnWheel(input.wheel());
     input.muteKeys(selection_ && selection_->takesKeys());
 }
@@ -49,7 +52,7 @@ Vec2 Ui::screenSize() const {
 }
 
 std::vector<PlacedGraphic> Ui::placed() const {
-    return placeGraphics(game_.scene(), screenSize());
+    return placeGraphics(game_.scene(), screenSize(), touched_);
 }
 
 Ref<GameObject> Ui::objectAt(Vec2 position) const {

@@ -23,6 +23,9 @@ public:
     /// The object of the topmost graphic that stops a pointer there, if any.
     Ref<GameObject> objectAt(Vec2 position) const;
 
+    /// Whether a finger has touched the screen since the game started.
+    bool touched() const { return touched_; }
+
     /// The control that was pressed last, until something else is pressed or it is hidden.
     Ref<Selectable> selection() const { return selection_; }
     void select(Ref<Selectable> control);
@@ -35,6 +38,7 @@ private:
     Game& game_;
     PointerRouter router_;
     Ref<Selectable> selection_;
+    bool touched_ = false;
 };
 
 } // namespace tf
