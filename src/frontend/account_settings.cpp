@@ -40,8 +40,10 @@ void AccountSettings::UpdateCount() {
 }
 
 void Achieve::start() {
-    text->text = fmt::format("WINS: {} SECONDS SURVIVED: {}", prefs().getInt(prefKeys::wins),
-                             prefs().getInt("secondsSurvived"));
+    wins = prefs().getInt(prefKeys::wins);
+    seconds = prefs().getInt("secondsSurvived");
+    winsText->text = std::to_string(wins);
+    secondsText->text = std::to_string(seconds);
 }
 
 } // namespace tf

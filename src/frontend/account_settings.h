@@ -28,10 +28,13 @@ private:
     void lateUpdate(float dt) override;
 };
 
-/// Shows the player's record.
+/// Shows the player's record: the wins and the seconds survived, each in its own place.
 class Achieve final : public Component {
 public:
-    Ref<Text> text;
+    Ref<Text> winsText;
+    Ref<Text> secondsText;
+    int wins = 0;
+    int seconds = 0;
 
 private:
     void start() override;

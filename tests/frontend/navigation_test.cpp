@@ -45,6 +45,15 @@ TEST_F(Navigation, EveryPageOpensAloneAndLeadsBackHome) {
     }
 }
 
+TEST_F(Navigation, TheAccountsLinksLeadToTheirOwnPages) {
+    click(game, "Canvas/Minor/Profile");
+    click(game, "Canvas/Account/Box/Body/Scores");
+    EXPECT_EQ(onScreen(), (Names{"ProfileMinor", "Statistics"}));
+    click(game, "ProfileMinor/Account");
+    click(game, "Canvas/Account/Box/Body/Achievements");
+    EXPECT_EQ(onScreen(), (Names{"ProfileMinor", "Achievements"}));
+}
+
 TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {
     click(game, "Canvas/Minor/Settings");
     // The last press returns to a page whose images are still due to be switched off.

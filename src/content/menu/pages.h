@@ -18,6 +18,7 @@ void buildGraphicsPage(GameObject& body);
 void buildAudioPage(GameObject& body);
 void buildAccountPage(GameObject& body);
 void buildStatisticsPage(GameObject& body);
+void buildAchievementsPage(GameObject& body);
 
 // Controls.
 void buildKeysPage(GameObject& body);

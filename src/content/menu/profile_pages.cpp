@@ -10,14 +10,13 @@ namespace tf {
 namespace {
 
 constexpr float lineHeight = 54;
-constexpr float tileHeight = 150;
 constexpr Vec2 badgeSize{52, 52};
 
-/// A button that leads to the statistics page, where the scores and achievements are.
-Button& addStatisticsLink(GameObject& body, const Place& place, const ButtonLook& look) {
+/// A button that opens another page of the profile, as its tab does.
+Button& addPageLink(GameObject& body, const Place& place, const std::string& page, const ButtonLook& look) {
     Button& button = addButton(body, look.label, place, look);
-    button.onClick.connect(button, [&scene = body.scene()] {
-        scene.find("Canvas/ProfileMinor/Statistics")->get<Button>()->onClick.emit();
+    button.onClick.connect(button, [&scene = body.scene(), page] {
+        scene.find("Canvas/ProfileMinor/" + page)->get<Button>()->onClick.emit();
     });
     return button;
 }
@@ -31,11 +30,11 @@ void addCrowdfunding(GameObject& body, const Place& place) {
     });
 }
 
-void addScore(GameObject& body, const Place& place, const std::string& caption, int score) {
+Text& addScore(GameObject& body, const Place& place, const std::string& caption, int score) {
     GameObject& tile = addSurface(body, caption, place, theme::well).object();
-    addLabel(tile, "Score", whole.inset(theme::gap, 0, theme::gap, lineHeight - theme::gap),
-             std::to_string(score), theme::title);
-    addLabel(tile, "Caption", fromBottom(0, lineHeight), caption, theme::note);
+    addLabel(tile, "Caption", fromBottom(theme::gap, lineHeight), caption, theme::note);
+    return addLabel(tile, "Score", whole.inset(theme::gap, theme::gap, theme::gap, lineHeight + theme::gap),
+                    std::to_string(score), theme::title);
 }
 
 void addAchievement(GameObject& body, const Place& place, const std::string& title, bool unlocked) {
@@ -56,9 +55,9 @@ void buildAccountPage(GameObject& body) {
              theme::note.wrapped());
 
     const Place links = fromBottom(0, theme::controlHeight);
-    addStatisticsLink(body, links.column(0, 2), {"Scores", "stats"})
+    addPageLink(body, links.column(0, 2), "Statistics", {"Scores", "stats"})
         .onClick.connect(account, &AccountSettings::ShowLeaderboard);
-    addStatisticsLink(body, links.column(1, 2), {"Achievements", "trophy"})
+    addPageLink(body, links.column(1, 2), "Achievements", {"Achievements", "trophy"})
         .onClick.connect(account, &AccountSettings::ShowAchievements);
     if (!body.game().settings().crowdfundingAddress.empty()) addCrowdfunding(body, rows.next());
 }
@@ -67,16 +66,21 @@ void buildAccountPage(GameObject& body) {
 void buildStatisticsPage(GameObject& body) {
     const Settings& settings = body.game().settings();
     const auto& records = body.game().shared().get<LocalGamePlatform>();
-    Rows rows;
-    body.add<Achieve>().text = addLabel(body, "Record", rows.next(lineHeight), "", theme::heading);
-
-    const Place tiles = rows.next(tileHeight);
-    addScore(body, tiles.column(0, 2), "Enemies killed",
+    const Place top = Place{.anchorMin = {0, 0.5f}}.inset(0, 0, 0, theme::gap / 2);
+    const Place bottom = Place{.anchorMax = {1, 0.5f}}.inset(0, theme::gap / 2, 0, 0);
+    auto& record = body.add<Achieve>();
+    record.winsText = addScore(body, top.column(0, 2), "Wins", 0);
+    record.secondsText = addScore(body, top.column(1, 2), "Seconds survived", 0);
+    addScore(body, bottom.column(0, 2), "Enemies killed",
              records.score(settings.gameServices.leaderboard_enemies_killed));
-    addScore(body, tiles.column(1, 2), "Games played",
+    addScore(body, bottom.column(1, 2), "Games played",
              records.score(settings.gameServices.leaderboard_games_played));
+}
 
-    addLabel(body, "Achievements", rows.next(lineHeight), "Achievements", theme::heading.left());
+void buildAchievementsPage(GameObject& body) {
+    const Settings& settings = body.game().settings();
+    const auto& records = body.game().shared().get<LocalGamePlatform>();
+    Rows rows;
     for (const Achievement& achievement : achievementsOf(settings))
         addAchievement(body, rows.next(lineHeight), achievement.title, records.isUnlocked(achievement.id));
 }

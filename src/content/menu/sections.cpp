@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 wide{1520, 720};
 constexpr Vec2 medium{1120, 720};
 constexpr Vec2 narrow{1020, 720};
+constexpr Vec2 short_{narrow.x, 428};
 
 std::vector<MenuPage> playPages() {
     return {
@@ -32,8 +33,9 @@ std::vector<MenuPage> shopPages() {
 
 std::vector<MenuPage> profilePages() {
     return {
-        {"Account", "Account", "user", {narrow.x, 428}, buildAccountPage, true},
-        {"Statistics", "Statistics", "stats", narrow, buildStatisticsPage, true},
+        {"Account", "Account", "user", short_, buildAccountPage, true},
+        {"Statistics", "Statistics", "stats", short_, buildStatisticsPage, true},
+        {"Achievements", "Achievements", "trophy", short_, buildAchievementsPage, true},
     };
 }
 
