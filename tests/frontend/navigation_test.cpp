@@ -1,5 +1,6 @@
 #include "content/menu/sections.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frontend/canvas_setup.h"
@@ -52,6 +53,26 @@ TEST_F(Navigation, TheAccountsLinksLeadToTheirOwnPages) {
     click(game, "ProfileMinor/Account");
     click(game, "Canvas/Account/Box/Body/Achievements");
     EXPECT_EQ(onScreen(), (Names{"ProfileMinor", "Achievements"}));
+}
+
+// A screen wider than the menu's own shape adds room at both sides, so no page is left at an edge.
+TEST_F(Navigation, OnAWideScreenEveryPageKeepsToTheMiddle) {
+    constexpr Vec2 wide{3440, 1440};
+    game.game().display().setFullScreen(false);
+    game.game().display().fitWindow(wide);
+    const float band = Canvas::referenceSize.x * wide.y / Canvas::referenceSize.y;
+    for (const MenuSection& section : menuSections()) {
+        click(game, "Canvas/Minor/" + section.button);
+        for (const MenuPage& page : section.pages) {
+            if (section.pages.size() > 1) click(game, section.bar + "/" + page.name);
+            game.run(1);
+            const Rect box =
+                game.scene().find("Canvas/" + page.name + "/Box")->get<RectTransform>()->frame().area;
+            EXPECT_GE(box.min.x, (wide.x - band) / 2) << page.name;
+            EXPECT_LE(box.max.x, (wide.x + band) / 2) << page.name;
+        }
+        click(game, section.bar + "/Back");
+    }
 }
 
 TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {

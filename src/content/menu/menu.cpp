@@ -6,6 +6,7 @@
 #include "content/menu/sections.h"
 #include "content/ui/dialogs.h"
 #include "content/ui/motion.h"
+#include "engine/ui/canvas.h"
 #include "frontend/esc_menu.h"
 #include "frontend/escape.h"
 #include "frontend/menu_looks.h"
@@ -43,10 +44,12 @@ GameObject& addSlidingPanel(GameObject& canvas, std::string name, const Place& p
     return root;
 }
 
+/// Every page is placed from the middle of the screen, so that a wider screen than the one the menu is laid
+/// out for adds room at both sides and leaves the pages where they were in relation to each other.
 Place pagePlace(const MenuPage& page) {
     const Vec2 box = boxAround(page.bodySize);
-    return page.beside ? at(anchor::left, {theme::margin, -pageDrop}, box)
-                       : at(anchor::centre, {0, -pageDrop}, box);
+    const float besideLeft = -Canvas::referenceSize.x / 2 + theme::margin + box.x / 2;
+    return at(anchor::centre, {page.beside ? besideLeft : 0, -pageDrop}, box);
 }
 
 /// Makes every menu and page first, since each navigator has to know them all.
