@@ -2,7 +2,9 @@
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "frontend/locked_note.h"
 #include "match/level_start.h"
 #include "match/set_maps_and_gamemodes.h"
 #include "menu_steps.h"
@@ -51,6 +53,31 @@ TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
     EXPECT_EQ(level(8).child(2).get<Text>()->text, "Level 8");
     EXPECT_TRUE(level(8).get<Button>()->interactable);
     EXPECT_FALSE(level(9).get<Button>()->interactable);
+}
+
+// A press on a locked level or map does not start it, but shakes its padlock and says why.
+TEST_F(MatchMenu, ALockedLevelOrMapSaysWhyWhenPressed) {
+    const auto pressLocked = [&](GameObject& control, std::string_view why) {
+        const RectTransform& padlock = *control.get<LockedNote>()->padlock;
+        const Vec2 rest = padlock.offset();
+        click(game, control);
+        game.step(3);
+        EXPECT_NE(padlock.offset(), rest);
+        EXPECT_TRUE(showsText(game, why));
+        game.run(1);
+        EXPECT_EQ(padlock.offset(), rest);
+        game.run(MenuNote::shownSeconds);
+        EXPECT_FALSE(showsText(game, why));
+    };
+    click(game, "Canvas/Minor/SinglePlayer");
+    pressLocked(level(3), "Win Level 2 to open Level 3.");
+    EXPECT_FALSE(networkOf(game).active());
+
+    click(game, "PlayMinor/FreeForAll");
+    GameObject& map = *game.scene().find("Maps/Windmill Ridge");
+    pressLocked(map, "Buy the map Windmill Ridge in the shop, for 250 counters.");
+    EXPECT_FALSE(map.get<Toggle>()->isOn());
+    EXPECT_FALSE(level(1).get<LockedNote>()) << "what is never locked needs no word";
 }
 
 /// The game's assets, with every file in its place but one more arena, made as a designer makes one: a copy

@@ -7,6 +7,8 @@
 #include "match/play_menu.h"
 #include "world/arena_catalogue.h"
 
+#include <fmt/core.h>
+
 namespace tf {
 namespace {
 
@@ -59,7 +61,11 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
         surface.color = lookFor(progress).color;
         badge.sprite = Sprite(std::string(lookFor(progress).badge));
     });
-    makePressable(card, badge.object().get<RectTransform>()).onClick.connect(start, &LevelStart::StartLevel);
+    Button& button = makePressable(card, badge.object().get<RectTransform>());
+    button.onClick.connect(start, &LevelStart::StartLevel);
+    if (index == 0) return;
+    explainLock(button, *badge.object().get<RectTransform>(),
+                fmt::format("Win Level {} to open Level {}.", index, index + 1));
 }
 
 } // namespace

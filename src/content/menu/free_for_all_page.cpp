@@ -7,6 +7,8 @@
 #include "match/set_maps_and_gamemodes.h"
 #include "world/arena_catalogue.h"
 
+#include <fmt/core.h>
+
 namespace tf {
 namespace {
 
@@ -35,8 +37,12 @@ constexpr std::array modeList{Mode{"Classic", "Grab a gun and outlast the rest."
 
 /// What the shop sells is locked until it is bought.
 void makeChoice(Toggle& toggle, ShopItemType kind, int id) {
-    const bool sold = toggle.game().shared().get<ShopCatalogue>().find(kind, id) != nullptr;
+    const ShopItem* const sold = toggle.game().shared().get<ShopCatalogue>().find(kind, id);
     toggle.setOn(!sold);
+    if (sold) {
+        explainLock(toggle, *toggle.padlock->get<RectTransform>(),
+                    fmt::format("Buy {} in the shop, for {} counters.", sold->itemName, sold->cost));
+    }
     auto& choice = toggle.object().add<SetMapsAndGamemodes>();
     choice.isMap = kind == ShopItemType::Maps;
     choice.isGamemode = kind == ShopItemType::Gamemode;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "frontend/esc_menu.h"
 #include "frontend/escape.h"
+#include "frontend/locked_note.h"
 #include "frontend/menu_looks.h"
 #include "frontend/panels.h"
 #include "frontend/showcase.h"
@@ -37,6 +38,11 @@ constexpr float tabTextSize = 36;
 constexpr Vec2 barEntrance{0, 120};
 /// Pages sit below the middle, clear of the tab bar.
 constexpr float pageDrop = 70;
+
+constexpr Vec2 noteSize{1100, 96};
+constexpr Vec2 noteEntrance{0, -160};
+/// Above the pages.
+constexpr int noteOrder = 50;
 
 GameObject& addSlidingPanel(GameObject& canvas, std::string name, const Place& place, const Motion& motion) {
     GameObject& root = addWidget(canvas, std::move(name), place);
@@ -157,6 +163,16 @@ private:
     std::vector<Ref<GameObject>> panels_;
 };
 
+/// A line at the foot of the screen, for a word to the player that needs no answer.
+void addMenuNote(GameObject& canvas) {
+    GameObject& root =
+        addSurface(canvas, "Note", at(anchor::bottom, {0, theme::margin}, noteSize), theme::panel).object();
+    root.add<Canvas>().sortOrder = noteOrder;
+    addPanelMotion(root, *root.get<RectTransform>(),
+                   {panelStates::pageShown, panelStates::pageHidden, noteEntrance});
+    root.add<MenuNote>().text = addLabel(root, "Text", whole.inset(theme::margin, 0, theme::margin, 0), "");
+}
+
 } // namespace
 
 void buildMenuCanvas(GameObject& canvas) {
@@ -167,6 +183,7 @@ void buildMenuCanvas(GameObject& canvas) {
     makeMenuPauseMenu(pause);
     addRewards(canvas);
     addPartyFlow(canvas);
+    addMenuNote(canvas);
 }
 
 } // namespace tf

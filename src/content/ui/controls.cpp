@@ -1,6 +1,7 @@
 #include "content/ui/controls.h"
 
 #include "engine/ui/canvas.h"
+#include "frontend/locked_note.h"
 #include "frontend/move_text_with_click.h"
 
 namespace tf {
@@ -156,6 +157,13 @@ Dropdown& addDropdown(GameObject& parent, std::string name, const Place& place,
     dropdown.list = addOptionList(dropdown);
     dropdown.setValue(0);
     return dropdown;
+}
+
+void explainLock(Selectable& control, RectTransform& padlock, std::string why) {
+    auto& note = control.object().add<LockedNote>();
+    note.padlock = padlock;
+    note.why = std::move(why);
+    control.onLockedPress.connect(note, &LockedNote::Explain);
 }
 
 } // namespace tf

@@ -49,6 +49,8 @@ InputField& addField(GameObject& parent, std::string name, const Place& place, c
 
 /// Makes an object that has an Image a toggle. `box`, a bare widget somewhere below it, becomes its tick box.
 Toggle& makeToggle(GameObject& object, GameObject& box);
+/// A press on the control while it is locked shakes its padlock and gives the menu's note `why`.
+void explainLock(Selectable& control, RectTransform& padlock, std::string why);
 /// A tick box with its label, all of it pressable. It shows a padlock while it is not interactable.
 Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on);
 

@@ -34,9 +34,8 @@ PointerRouter::Target PointerRouter::targetOf(GameObject& hit) {
     Ref<GameObject> receiver = hit;
     const auto hears = [](const auto& part) { return dynamic_cast<PointerReceiver*>(part.get()) != nullptr; };
     while (receiver && std::ranges::none_of(receiver->components(), hears)) receiver = receiver->parent();
-    if (const auto control = receiver ? receiver->get<Selectable>() : nullptr;
-        control && !control->interactable)
-        receiver = nullptr;
+    const auto control = receiver ? receiver->get<Selectable>() : nullptr;
+    if (control && !control->interactable) return {nullptr, hit.nearest<ScrollView>(), control};
     return {receiver, hit.nearest<ScrollView>()};
 }
 
@@ -56,6 +55,7 @@ void PointerRouter::press(const PointerEvent& event, Target under) {
         if (other.target.receiver == under.receiver) under.receiver = nullptr;
     presses_[event.id] = {under, event.position, event.position};
     tell(under.receiver, &PointerReceiver::OnPointerDown, pointerOf(event, event.position));
+    if (under.locked) under.locked->onLockedPress.emit();
 }
 
 void PointerRouter::drag(const PointerEvent& event, Press& press) {

@@ -9,6 +9,7 @@ namespace tf {
 
 class GameObject;
 class ScrollView;
+class Selectable;
 
 /// Follows every finger, and the mouse, from its press to its release, and tells the widgets.
 class PointerRouter final {
@@ -18,6 +19,8 @@ public:
         /// The object whose receivers hear it; empty if there is none or it is locked.
         Ref<GameObject> receiver;
         Ref<ScrollView> scrollView;
+        /// The control that would have heard it, had it not been locked.
+        Ref<Selectable> locked;
     };
 
     /// The target of a pointer that a graphic on this object has stopped.

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 #include "engine/ui/pointer_receiver.h"
 
 namespace tf {
@@ -11,6 +12,8 @@ class Selectable : public Component, public PointerReceiver {
 public:
     /// While false, no receiver on its object hears a press.
     bool interactable = true;
+    /// A press while it is not interactable, so that the control can say why.
+    Signal<> onLockedPress;
     Color disabledShade{0.64f, 0.62f, 0.72f, 1};
 
     /// Multiplies the colours of the graphics at and below its object.
