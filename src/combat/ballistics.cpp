@@ -1,5 +1,6 @@
 #include "combat/ballistics.h"
 
+#include "combat/damage_dealer.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -15,13 +16,13 @@ int pelletCount(Random& random, int bulletSplit) {
 }
 
 GameObject& launchPellet(const Template& bullet, const GameObject& muzzle, const Launch& launch,
-                         std::span<const Ref<Collider>> shooter) {
+                         const Blow& blow, std::span<const Ref<Collider>> shooter) {
     constexpr int pushes = 20;
     constexpr float forcePerStrength = 100.0f;
     constexpr float sidewaysShareOfBloom = 1.0f / 360.0f;
-    constexpr float lifetime = 5.0f;
 
     GameObject& pellet = muzzle.scene().instantiate(bullet, flat(muzzle.position()), muzzle.rotation());
+    pellet.get<DamageDealer>()->fire(blow);
     Collider& collider = *pellet.get<Collider>();
     for (const Ref<Collider>& part : shooter)
         if (part) collider.ignore(*part);
@@ -31,8 +32,6 @@ GameObject& launchPellet(const Template& bullet, const GameObject& muzzle, const
     const auto stray = [&] { return body.random().range(-launch.bloom, launch.bloom); };
     for (int push = 0; push < pushes; ++push)
         body.addForce((launch.direction + Vec3{stray() * sidewaysShareOfBloom, stray(), 0.0f}) * force);
-
-    pellet.destroy(lifetime);
     return pellet;
 }
 

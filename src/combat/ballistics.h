@@ -9,6 +9,7 @@
 namespace tf {
 
 class Collider;
+struct Blow;
 class GameObject;
 class Random;
 class RigidBody;
@@ -23,9 +24,10 @@ struct Launch {
     float bloom;
 };
 
-/// Makes a projectile at the muzzle and sends it off. It passes through `shooter`, and lasts five seconds.
+/// Makes a projectile at the muzzle, carrying the blow, and sends it off. It passes through `shooter`; its
+/// template says how long it lasts.
 GameObject& launchPellet(const Template& bullet, const GameObject& muzzle, const Launch& launch,
-                         std::span<const Ref<Collider>> shooter);
+                         const Blow& blow, std::span<const Ref<Collider>> shooter);
 
 /// Throws a casing out of the top of the gun. `facing` is 1 for right and -1 for left.
 GameObject& ejectCasing(const Template& shell, const GameObject& gun, const GameObject& muzzle, int facing);

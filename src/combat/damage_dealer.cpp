@@ -47,6 +47,29 @@ void DamageDealer::contactBegan(const Contact& contact) {
     }
 }
 
+void DamageDealer::fire(const Blow& blow) {
+    damage = blow.damage;
+    if (!blow.by) return;
+    hitable = true;
+    playerFire = blow.by->human;
+    localFired = blow.by->local;
+}
+
+void DamageDealer::swing(const Attacker& by) {
+    hitable = punching = true;
+    playerFire = by.human;
+    localFired = by.local;
+    particleDone = hasKilled = false;
+}
+
+void DamageDealer::endSwing() {
+    hitable = punching = false;
+}
+
+void DamageDealer::throwWeapon() {
+    isAWeapon = weaponParticle = true;
+}
+
 /// The timer is the object's own, since the projectile may be gone by then.
 void DamageDealer::Destroyer(GameObject& destroyThis) {
     constexpr float breakingTime = 0.1f;
@@ -54,10 +77,10 @@ void DamageDealer::Destroyer(GameObject& destroyThis) {
 }
 
 void DamageDealer::hurt(HealthAI& victim, bool spared) {
-    onServer = victim.hasAuthority();
     if (spared) return;
     if (localFired && !hasKilled && victim.claimKill(damage)) ++shared<SyncData>().kills;
-    if (!onServer) return;
+    const bool ownsVictim = victim.hasAuthority();
+    if (!ownsVictim) return;
     hasKilled = true;
     victim.CmdUpdateHealth(damage);
 }

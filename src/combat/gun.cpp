@@ -40,22 +40,19 @@ void Gun::equip(const Item& weapon) {
     burstCount = 0;
 }
 
-std::vector<Ref<GameObject>> Gun::firePellets(const Item& weapon, int impactPerStrength,
-                                              std::span<const Ref<Collider>> shooter) {
+void Gun::firePellets(const Item& weapon, int impactPerStrength, std::span<const Ref<Collider>> shooter,
+                      const std::optional<Attacker>& by) {
     const int strength = weapon.impact / impactPerStrength;
     const Launch launch{object().right(), static_cast<float>(strength), weapon.bloom};
     const Ref<BulletAvoidPlat> platform = platformBelow(physics(), *ragdoll);
     // A shot from the muzzle would start beyond whatever the barrel is pressed against.
     const bool pointBlank = barrelBlocked(physics(), object().position(), bulletPosition->position());
     const GameObject& origin = pointBlank ? object() : *bulletPosition;
-    std::vector<Ref<GameObject>> pellets(pelletCount(random(), weapon.bulletSplit));
-    for (Ref<GameObject>& pellet : pellets) {
-        pellet = launchPellet(weapon.bullet, origin, launch, shooter);
-        if (const Ref<MissLinks> links = pellet->get<MissLinks>(); links && platform)
+    for (int left = pelletCount(random(), weapon.bulletSplit); left > 0; --left) {
+        GameObject& pellet = launchPellet(weapon.bullet, origin, launch, {weapon.damage, by}, shooter);
+        if (const Ref<MissLinks> links = pellet.get<MissLinks>(); links && platform)
             links->Miss(platform->chainLinks);
-        pellet->get<DamageDealer>()->damage = weapon.damage;
     }
-    return pellets;
 }
 
 Routine Gun::finishShot(const Item& weapon, int& rounds, Discharge discharge) {

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace tf {
@@ -10,6 +11,7 @@ namespace tf {
 class Collider;
 class Drawable;
 class RigidBody;
+struct Attacker;
 struct Item;
 
 /// Shows a muzzle flash for some frames.
@@ -40,9 +42,10 @@ protected:
         float recoilFactor;
     };
 
-    /// One shot's projectiles, pushed with the item's impact divided by `impactPerStrength`.
-    std::vector<Ref<GameObject>> firePellets(const Item& weapon, int impactPerStrength,
-                                             std::span<const Ref<Collider>> shooter);
+    /// One shot's projectiles, pushed with the item's impact divided by `impactPerStrength`. They hurt in the
+    /// attacker's name, or nobody's for a shot that only shows where it lands.
+    void firePellets(const Item& weapon, int impactPerStrength, std::span<const Ref<Collider>> shooter,
+                     const std::optional<Attacker>& by);
     /// What follows the pellets: casing, spent round, flash, recoil, and the wait for the next shot.
     Routine finishShot(const Item& weapon, int& rounds, Discharge discharge);
     /// Counts a shot, and pauses after the last of a burst.

@@ -70,8 +70,7 @@ Routine ShootAI::FireBullet() {
     const Item& weapon = refrenceKeeper->activeItem();
 
     play(weapon.shot, loudness);
-    for (const Ref<GameObject>& pellet : firePellets(weapon, impactPerStrength, playerParts))
-        arm(*pellet->get<DamageDealer>());
+    firePellets(weapon, impactPerStrength, playerParts, attacker());
     co_await finishShot(weapon, rounds(), {aimShoot->multiplier, flashFrames, recoilFactor});
 }
 
@@ -83,11 +82,8 @@ int& ShootAI::rounds() {
     return bulletsLeft[refrenceKeeper->activeSlot];
 }
 
-/// Lets a projectile or a limb hurt one fighter, in this fighter's name.
-void ShootAI::arm(DamageDealer& dealer) const {
-    dealer.hitable = true;
-    dealer.playerFire = notAI;
-    dealer.localFired = isLocalPlayer();
+Attacker ShootAI::attacker() const {
+    return {.human = notAI, .local = isLocalPlayer()};
 }
 
 void ShootAI::play(const AudioClip& clip, float loudness) const {

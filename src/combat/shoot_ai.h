@@ -56,7 +56,8 @@ private:
 
     bool isLocalPlayer() const;
     int& rounds();
-    void arm(DamageDealer& dealer) const;
+    /// This fighter, in whose name its shots and punches hurt.
+    Attacker attacker() const;
     void play(const AudioClip& clip, float loudness) const;
 
     void pullTrigger();

@@ -20,14 +20,12 @@ Routine ShootAI::Punch() {
     GameObject& limb = swingLimb().object();
     scene().instantiate(punchParticle, limb.position()).setParent(limb);
     const Ref<DamageDealer> dealer = limb.get<DamageDealer>();
-    arm(*dealer);
-    dealer->punching = true;
-    dealer->particleDone = dealer->hasKilled = false;
+    dealer->swing(attacker());
 
     co_await seconds(recovery);
     loopDown = true;
     co_await seconds(followThrough);
-    dealer->hitable = dealer->punching = false;
+    dealer->endSwing();
 }
 
 /// Flings a fist at the aim point if the fighter has something to push against, and else a foot.

@@ -22,8 +22,7 @@ void SpawnItem::CmdSpawnDropped(Vec3 position, int id, float direction, int bull
     constexpr float pushes = 10.0f;
     constexpr int fastestSpin = 20;
     GameObject& gun = create(position, id, direction, bulletsLeft);
-    DamageDealer& dealer = *gun.get<DamageDealer>();
-    dealer.isAWeapon = dealer.weaponParticle = true;
+    gun.get<DamageDealer>()->throwWeapon();
 
     RigidBody& body = *gun.get<RigidBody>();
     const Vec3 swing = swingToward(random(), object().position(), aim->position());
@@ -36,8 +35,7 @@ void SpawnItem::CmdSpawnDropped(Vec3 position, int id, float direction, int bull
 }
 
 void SpawnItem::markThrown(const Ref<GameObject>& gun) {
-    if (const Ref<DamageDealer> dealer = gun ? gun->get<DamageDealer>() : nullptr)
-        dealer->weaponParticle = true;
+    if (const Ref<DamageDealer> dealer = gun ? gun->get<DamageDealer>() : nullptr) dealer->showFlight();
 }
 
 void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float direction, int bulletsLeft) {

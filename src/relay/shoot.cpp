@@ -52,8 +52,8 @@ Routine Shoot::FireBullet() {
     constexpr int impactPerStrength = 2;
     const Item& weapon = refrenceKeeper->activeItem();
     if (localWeaponSync) localWeaponSync->CmdFire(weapon.damage);
-    for (const Ref<GameObject>& pellet : firePellets(weapon, impactPerStrength, iDKeeper->body))
-        pellet->get<DamageDealer>()->onServer = localWeaponSync && localWeaponSync->isServer();
+    // The relay's own shots only show where they land.
+    firePellets(weapon, impactPerStrength, iDKeeper->body, std::nullopt);
     co_await finishShot(weapon, rounds(), {aimShoot->multiplier, flashFrames, recoilFactor});
 }
 

@@ -43,11 +43,9 @@ void WeaponRelay::replayShot(float damage) {
     const Item& item = shared<WeaponCatalogue>().item(WeaponIndex);
     const Launch launch{weapon->right(), impact / impactPerStrength, bloom};
     for (int left = pelletCount(random(), item.bulletSplit); left > 0; --left) {
-        GameObject& pellet = launchPellet(item.bullet, *bulletPositioner, launch, ownParts());
+        GameObject& pellet =
+            launchPellet(item.bullet, *bulletPositioner, launch, {.damage = damage}, ownParts());
         pellet.setPosition({Vec2(pellet.position()), pelletDepth});
-        DamageDealer& dealer = *pellet.get<DamageDealer>();
-        dealer.damage = damage;
-        dealer.onServer = isServer();
     }
     ejectCasing(item.shell, *weapon, *bulletPositioner, multiplier);
     run(MuzzleOff(muzzleFlash->get<Drawable>(), Shoot::flashFrames));

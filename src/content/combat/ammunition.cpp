@@ -10,6 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "shared/names.h"
 
+#include <algorithm>
+
 namespace tf {
 namespace {
 
@@ -21,7 +23,7 @@ struct Projectile {
     float radius;
     float size; ///< The picture's scale.
     float gravityScale;
-    float lifetime;
+    float lifetime; ///< Seconds from its first frame.
 };
 
 // clang-format off
@@ -41,6 +43,11 @@ constexpr Projectile projectiles[] = {
     {"Golden Bullet", "projectiles/golden_bullet", 0.10f, 0.45f, 1.6f, 0.0f,   2.0f},
 };
 // clang-format on
+
+/// However a shot is fired, it is gone within this many seconds.
+constexpr float longestShot = 5.0f;
+static_assert(std::ranges::all_of(projectiles,
+                                  [](const Projectile& shot) { return shot.lifetime <= longestShot; }));
 
 constexpr std::pair<std::string_view, std::string_view> casings[] = {
     {"Casing", "projectiles/casing"},
