@@ -14,12 +14,17 @@ public:
 
     float delay = 0.0f; ///< Seconds of game time, each way.
     float loss = 0.0f;  ///< Share of the datagrams that never arrive, each way.
+    bool cut = false;   ///< While set, nothing gets through either way.
 
     std::uint16_t port() const { return socket_.port(); }
     /// Call once a frame.
     void step(float dt);
     /// UDP payload that the server has sent toward the client.
     std::size_t bytesDown() const { return bytesDown_; }
+
+    /// Sends copies of recent datagrams, each with a few bits flipped, cut short or unchanged, to the end
+    /// that they were meant for. Each end takes them for its partner's, as the relay stands in for that.
+    void sendDamagedCopies(int count);
 
 private:
     struct Held {
@@ -29,11 +34,14 @@ private:
     };
 
     void accept(Datagram datagram);
+    void remember(const Endpoint& to, const Bytes& bytes);
+    Bytes damaged(Bytes bytes);
 
     UdpSocket socket_;
     Endpoint server_;
     Endpoint client_;
     std::deque<Held> held_;
+    std::deque<Held> recent_;
     std::mt19937 random_;
     double now_ = 0.0;
     std::size_t bytesDown_ = 0;

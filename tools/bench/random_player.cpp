@@ -24,4 +24,10 @@ void RandomPlayer::play() {
     game_.setButton(MouseButton::left, fights_ && random_.oneIn(2));
 }
 
+void RandomPlayer::rest() {
+    for (const Key key : {Key::A, Key::D, Key::S}) game_.release(key);
+    game_.setButton(MouseButton::right, false);
+    game_.setButton(MouseButton::left, false);
+}
+
 } // namespace tf::bench

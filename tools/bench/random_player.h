@@ -12,6 +12,8 @@ public:
 
     /// Call it before every frame.
     void play();
+    /// Lets go of every key and button.
+    void rest();
 
 private:
     TestGame& game_;

@@ -1,5 +1,8 @@
 #include "engine/net/transport.h"
 
+#include "engine/core/log.h"
+#include "engine/net/datagram_integrity.h"
+
 #include <enet/enet.h>
 
 #include <algorithm>
@@ -9,7 +12,17 @@ namespace tf {
 namespace {
 
 constexpr double millisecondsPerSecond = 1000.0;
-constexpr enet_uint32 silenceLimitMs = 5000;
+/// Long enough to ride out a router's restart or a minute of a bad wireless link, short enough that a
+/// party does not wait long for a host that has died.
+constexpr enet_uint32 silenceLimitMs = 15000;
+/// ENet's own time-out counts from the oldest message that has not been answered, which after a cut may be
+/// a ping whose answer never comes although all else flows; so it is only a backstop for the silence rule.
+constexpr enet_uint32 backstopMs = 4 * silenceLimitMs;
+/// ENet doubles the wait before each resend, so after a cut of a few seconds it would not try again for as
+/// long again, and the other end would give up first.
+constexpr enet_uint32 maxResendIntervalMs = 1000;
+/// Damaged datagrams are noted in the log at most this often, since a stream of them would flood it.
+constexpr double damageReportSeconds = 10.0;
 constexpr std::size_t maxWaitingBytes = 16 * maxPacketBytes;
 constexpr std::size_t channelCount = 1;
 /// Room beyond a server's limit, so that a caller can be told that it is full.
@@ -20,12 +33,21 @@ constexpr std::size_t spareSlots = 8;
 struct Transport::State {
     struct Link {
         ENetPeer* peer;
-        enet_uint32 openedAt;
+        enet_uint32 heardAt;
+        enet_uint32 bytesHeard = 0;
+    };
+
+    /// What the library's hook for received datagrams gets, so that it finds the state.
+    struct Servicing {
+        ENetEvent event{};
+        State* state;
     };
 
     explicit State(ENetHost* opened) : host(opened) {
         host->maximumPacketSize = maxPacketBytes;
         host->maximumWaitingData = maxWaitingBytes;
+        signDatagrams(*host);
+        host->intercept = screen;
     }
 
     ~State() {
@@ -36,10 +58,25 @@ struct Transport::State {
     std::span<ENetPeer> peers() const { return {host->peers, host->peerCount}; }
     enet_uint32 now() const { return static_cast<enet_uint32>(seconds * millisecondsPerSecond); }
 
-    /// ENet has one clock for the whole process, so it is set before every call that reads it.
+    /// ENet has one clock for the whole process, so it is set before every call that reads it. Every such
+    /// call may resend, so the resend intervals are held short first.
     ENetHost* hostOnOurClock() const {
         enet_time_set(now());
+        for (ENetPeer& peer : peers()) capResendIntervals(peer);
         return host;
+    }
+
+    /// The library looks for messages to resend only once the oldest is due, so that moment moves too.
+    static void capResendIntervals(ENetPeer& peer) {
+        ENetList& sent = peer.sentReliableCommands;
+        for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent);
+             at = enet_list_next(at)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, maxResendIntervalMs);
+        }
+        if (enet_list_empty(&sent)) return;
+        const auto& oldest = *reinterpret_cast<const ENetOutgoingCommand*>(enet_list_front(&sent));
+        peer.nextTimeout = std::min(peer.nextTimeout, oldest.sentTime + oldest.roundTripTimeout);
     }
 
     static enet_uint32 farewellOf(const ENetPeer& peer) {
@@ -53,9 +90,24 @@ struct Transport::State {
         return found == links.end() ? noConnection : found->first;
     }
 
+    /// Takes a datagram out of the library's way when it is damaged.
+    static int screen(ENetHost* host, ENetEvent* event) {
+        if (receivedIntact(*host)) return 0;
+        ++reinterpret_cast<Servicing*>(event)->state->damaged;
+        return 1;
+    }
+
+    void reportDamage() {
+        if (damaged == reportedDamage || seconds < lastDamageReport + damageReportSeconds) return;
+        log::warn("Dropped {} damaged datagrams", damaged - reportedDamage);
+        reportedDamage = damaged;
+        lastDamageReport = seconds;
+    }
+
     TransportEvent opened(const ENetEvent& event) {
         // The throttle would answer a slow frame by shrinking the send window.
         event.peer->packetThrottleDeceleration = 0;
+        enet_peer_timeout(event.peer, ENET_PEER_TIMEOUT_LIMIT, backstopMs, backstopMs);
         links[++lastId] = {event.peer, now()};
         return {.kind = TransportEvent::Kind::opened, .connection = lastId, .version = event.data};
     }
@@ -77,9 +129,15 @@ struct Transport::State {
     }
 
     /// ENet's own time-out waits for a doubling resend timer, and so may take twice as long as it is set to.
+    /// Any good datagram counts as a sign of life: after a cut, ENet may never see the answer to a ping that
+    /// it sent during the cut, while everything else flows again.
     std::optional<TransportEvent> dropSilentLink() {
-        for (const auto& [id, link] : links) {
-            if (now() <= std::max(link.openedAt, link.peer->lastReceiveTime) + silenceLimitMs) continue;
+        for (auto& [id, link] : links) {
+            if (link.peer->incomingDataTotal != link.bytesHeard) {
+                link.bytesHeard = link.peer->incomingDataTotal;
+                link.heardAt = now();
+            }
+            if (now() <= link.heardAt + silenceLimitMs) continue;
             enet_peer_disconnect_now(link.peer, static_cast<enet_uint32>(CloseReason::lost));
             return closed(id, CloseReason::lost);
         }
@@ -90,6 +148,9 @@ struct Transport::State {
     std::map<ConnectionId, Link> links;
     ConnectionId lastId = hostConnection;
     double seconds = 1.0; ///< ENet takes a time of 0 for "never".
+    std::uint64_t damaged = 0;
+    std::uint64_t reportedDamage = 0;
+    double lastDamageReport = -damageReportSeconds;
 };
 
 std::unique_ptr<Transport> Transport::listen(std::uint16_t port, int maxConnections) {
@@ -120,11 +181,16 @@ void Transport::advance(float dt) {
 }
 
 std::optional<TransportEvent> Transport::poll() {
-    ENetEvent event{};
-    while (enet_host_service(state_->hostOnOurClock(), &event, 0) > 0) {
-        if (auto translated = state_->translate(event)) return translated;
+    State::Servicing servicing{.state = state_.get()};
+    while (enet_host_service(state_->hostOnOurClock(), &servicing.event, 0) > 0) {
+        if (auto translated = state_->translate(servicing.event)) return translated;
     }
+    state_->reportDamage();
     return state_->dropSilentLink();
+}
+
+std::uint64_t Transport::damagedDatagrams() const {
+    return state_->damaged;
 }
 
 void Transport::send(ConnectionId to, ByteView bytes) {

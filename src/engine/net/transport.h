@@ -46,6 +46,8 @@ public:
     void closeAll(CloseReason reason);
     /// Whether nobody is left, goodbyes included.
     bool idle() const;
+    /// Received datagrams that were damaged, cut short or not meant for this transport, and so ignored.
+    std::uint64_t damagedDatagrams() const;
 
 private:
     struct State;

@@ -2,6 +2,7 @@
 #include "engine/net/network.h"
 #include "engine/net/network_error_handler.h"
 #include "engine/net/transport.h"
+#include "support/log_capture.h"
 #include "support/net_playground.h"
 
 #include <gmock/gmock.h>
@@ -130,17 +131,53 @@ TEST_F(Session, AnotherVersionIsTurnedAway) {
     EXPECT_EQ(event->reason, CloseReason::otherVersion);
 }
 
-TEST_F(Session, SilenceIsNoticedOnBothSidesWithinSixSeconds) {
+TEST_F(Session, ALineCutForTwelveSecondsComesBackAndFifteenSecondsOfSilenceEndIt) {
     ASSERT_TRUE(party.connect(true));
+    Probe& thing = spawnThing(host);
     party.run(20);
     ASSERT_EQ(net(host).connectionCount(), 3) << "an idle line stays up";
+    UdpRelay& line = party.relays().front();
 
-    party.relays().front().loss = 1;
-    party.run(4);
-    expectRefusal(party.client(0), CloseReason::lost, 2);
+    line.cut = true;
+    thing.number = 12;
+    party.run(12);
+    line.cut = false;
+    EXPECT_TRUE(party.runUntil([&] { return party.client(0).scene().first<Probe>()->number == 12; }, 1.5f));
+    party.run(3);
+    EXPECT_TRUE(net(party.client(0)).clientConnected());
+    EXPECT_EQ(net(host).connectionCount(), 3);
+
+    line.cut = true;
+    party.run(14.5f);
+    EXPECT_TRUE(net(party.client(0)).active()) << "given up before fifteen seconds";
+    expectRefusal(party.client(0), CloseReason::lost, 1.5f);
     party.run(0.5f);
     EXPECT_EQ(party.client(1).scene().all<LobbyPlayer>().size(), 2u);
     EXPECT_THAT(complaints(host), ElementsAre(HasSubstr("lost")));
+}
+
+TEST_F(Session, DamagedCutAndReplayedCopiesOfAPlayersDatagramsAreDroppedAndCounted) {
+    ASSERT_TRUE(party.connect(true));
+    Probe& thing = spawnThing(host, 1);
+    party.step(3);
+    std::vector<int> heard;
+    Probe& copy = *party.client(0).scene().first<Probe>();
+    copy.number.changed.connect(copy, [&] { heard.push_back(copy.number); });
+
+    const LogCapture log;
+    std::vector<int> said;
+    for (int value = 1; value <= 600; ++value) {
+        party.relays().front().sendDamagedCopies(20);
+        party.step();
+        thing.number = said.emplace_back(value);
+    }
+    party.run(11);
+    EXPECT_EQ(heard, said);
+    EXPECT_EQ(net(host).connectionCount(), 3);
+    EXPECT_TRUE(net(party.client(0)).clientConnected());
+    EXPECT_TRUE(log.contains("damaged datagrams"));
+    EXPECT_THAT(complaints(host), IsEmpty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(Session, ABadLineLosesNothingNotEvenTheHostsLastWords) {
