@@ -1,12 +1,10 @@
 // Kills a game at random moments while it buys up the shop, and inspects what it leaves on the disk.
 
+#include "bench/save_hazards.h"
 #include "bench/scenarios.h"
+#include "bench/shopping.h"
 #include "engine/prefs/preference_format.h"
-#include "engine/services/definition.h"
 #include "engine/services/files.h"
-#include "frontend/buy_item.h"
-#include "frontend/display_store_items.h"
-#include "frontend/shop_item.h"
 #include "shared/pref_keys.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
@@ -23,18 +21,8 @@ namespace tf::bench {
 namespace {
 
 using Seconds = std::chrono::duration<float>;
-using Wares = std::vector<const ShopItem*>;
 
 constexpr int killCount = 200;
-constexpr int fortune = 100'000;
-
-/// No colours, since those also come as gifts.
-Wares waresOf(const ShopCatalogue& catalogue) {
-    Wares wares;
-    for (const ShopItemType type : {ShopItemType::Skin, ShopItemType::Maps, ShopItemType::Gamemode})
-        for (const ShopItem* item : catalogue.all(type)) wares.push_back(item);
-    return wares;
-}
 
 /// The life of the child process. It stops itself just before the first purchase.
 [[noreturn]] void goShopping(const TempFolder& folder, const Wares& wares) {
@@ -45,13 +33,8 @@ Wares waresOf(const ShopCatalogue& catalogue) {
     game.game().prefs().setInt(prefKeys::counters, fortune);
     game.game().prefs().save();
 
-    const DisplayStoreItems& page = *game.scene().first<DisplayStoreItems>();
     raise(SIGSTOP);
-    for (const ShopItem* item : wares) {
-        BuyItem& card = *game.scene().instantiate(page.card, *page.content).get<BuyItem>();
-        card.display(*item, page.internalSize);
-        card.Confirmed();
-    }
+    for (const ShopItem* item : wares) buy(game, *item);
     _exit(EXIT_SUCCESS);
 }
 
@@ -106,8 +89,7 @@ struct Tally {
 } // namespace
 
 void saves() {
-    const ShopCatalogue catalogue(Definition::loadFolder(TestGame::isolated().assetFolder + "/Shop"));
-    const Wares wares = waresOf(catalogue);
+    const Wares wares = allWares();
     Random random(1);
     Tally tally;
     while (tally.kills < killCount) {
@@ -122,6 +104,9 @@ void saves() {
     report("kills_inside_a_write", tally.insideAWrite);
     report("unreadable_preferences", tally.unreadable);
     report("half_done_purchases", tally.halfDone);
+    report("lost_with_two_games", lostWithTwoGames(wares));
+    report("lost_after_damage", lostAfterDamage(wares));
+    report("unsaved_shown_as_bought", unsavedShownAsBought(wares));
 }
 
 } // namespace tf::bench

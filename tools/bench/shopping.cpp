@@ -1,0 +1,61 @@
+#include "bench/shopping.h"
+
+#include "engine/prefs/preference_format.h"
+#include "engine/services/definition.h"
+#include "engine/services/files.h"
+#include "engine/ui/text.h"
+#include "frontend/buy_item.h"
+#include "frontend/display_store_items.h"
+#include "shared/pref_keys.h"
+#include "support/test_game.h"
+
+namespace tf::bench {
+namespace {
+
+constexpr int priceChild = 3;
+constexpr int amountChild = 0;
+
+std::filesystem::path preferenceFile(const std::filesystem::path& folder) {
+    return folder / "preferences.json";
+}
+
+} // namespace
+
+Wares waresOf(const ShopCatalogue& catalogue) {
+    Wares wares;
+    for (const ShopItemType type : {ShopItemType::Skin, ShopItemType::Maps, ShopItemType::Gamemode})
+        for (const ShopItem* item : catalogue.all(type)) wares.push_back(item);
+    return wares;
+}
+
+Wares allWares() {
+    static const ShopCatalogue catalogue(Definition::loadFolder(TestGame::isolated().assetFolder + "/Shop"));
+    return waresOf(catalogue);
+}
+
+bool buy(TestGame& game, const ShopItem& item) {
+    const DisplayStoreItems& page = *game.scene().first<DisplayStoreItems>();
+    GameObject& card = game.scene().instantiate(page.card, *page.content);
+    card.get<BuyItem>()->display(item, page.internalSize);
+    card.get<BuyItem>()->Confirmed();
+    return card.child(priceChild).child(amountChild).get<Text>()->text == "Owned!";
+}
+
+std::optional<Preferences::Values> storedIn(const std::filesystem::path& folder) {
+    return decodePreferences(readFile(preferenceFile(folder)).value_or(""));
+}
+
+bool owns(const Preferences::Values& stored, const ShopItem& item) {
+    return stored.contains(ownedKey(item.shopItemType, item.itemID));
+}
+
+int countersIn(const Preferences::Values& stored) {
+    const auto entry = stored.find(prefKeys::counters);
+    return entry == stored.end() ? 0 : std::get<int>(entry->second);
+}
+
+void giveFortune(const std::filesystem::path& folder) {
+    replaceFile(preferenceFile(folder), encodePreferences({{std::string(prefKeys::counters), fortune}}));
+}
+
+} // namespace tf::bench

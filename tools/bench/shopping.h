@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/prefs/preferences.h"
+#include "frontend/shop_item.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace tf {
+class TestGame;
+}
+
+namespace tf::bench {
+
+using Wares = std::vector<const ShopItem*>;
+
+/// More than the whole shop costs.
+inline constexpr int fortune = 100'000;
+
+/// No colours, since those also come as gifts.
+Wares waresOf(const ShopCatalogue& catalogue);
+/// Everything that can be bought with counters in the game's own shop.
+Wares allWares();
+
+/// Buys through a card of the shop's page, as a press on the dialog's button would, and tells whether the
+/// card then shows the item as owned.
+bool buy(TestGame& game, const ShopItem& item);
+
+/// What the folder's preference file holds, read without a game; nothing when it cannot be read.
+std::optional<Preferences::Values> storedIn(const std::filesystem::path& folder);
+/// Whether those preferences own the item.
+bool owns(const Preferences::Values& stored, const ShopItem& item);
+int countersIn(const Preferences::Values& stored);
+
+/// Writes a preference file that has counters to spend.
+void giveFortune(const std::filesystem::path& folder);
+
+} // namespace tf::bench
