@@ -3,6 +3,8 @@
 #include "engine/scene/ref.h"
 #include "engine/services/definition.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace tf {
@@ -94,6 +96,21 @@ Item readItem(const Definition& file, const TemplateLibrary& templates) {
     return item;
 }
 
+/// Ids run from 0 without gaps, and the bare hands come last. A missing file shows as the id that it had.
+void checkIds(const std::vector<std::pair<WeaponList, const Definition*>>& read) {
+    std::vector<int> weaponIds;
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        const int id = read[index].first.WeaponIndex;
+        if (index > 0 && id == read[index - 1].first.WeaponIndex)
+            (*read[index].second)["id"].refuse("is taken by another item");
+        if (id != Item::bareHandsId) weaponIds.push_back(id);
+    }
+    if (read.back().first.WeaponIndex != Item::bareHandsId)
+        throw DefinitionError(
+            fmt::format("Items: no file has the id {}, which the bare hands need", Item::bareHandsId));
+    requireRun("Items", "id", weaponIds);
+}
+
 } // namespace
 
 int WeaponList::CompareTo(const WeaponList* other) const {
@@ -109,15 +126,8 @@ WeaponCatalogue::WeaponCatalogue(const std::vector<Definition>& files, const Tem
         read.emplace_back(WeaponList{item, item.id}, &file);
     }
     std::ranges::stable_sort(read, [](auto& a, auto& b) { return a.first.CompareTo(&b.first) < 0; });
-
-    for (const auto& [entry, file] : read) {
-        const bool last = entries_.size() + 1 == read.size();
-        const int expected = last ? Item::bareHandsId : count();
-        if (entry.WeaponIndex != expected)
-            (*file)["id"].refuse("must be " + std::to_string(expected) +
-                                 ": ids run from 0 without gaps, and the bare hands come last");
-        entries_.push_back(entry);
-    }
+    checkIds(read);
+    for (const auto& entry : read) entries_.push_back(entry.first);
 }
 
 const Item& WeaponCatalogue::item(int index) const {

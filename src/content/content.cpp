@@ -20,7 +20,9 @@ void installContent(Game& game) {
     game.shared().provide<SyncData>();
     installWorld(game);
     setUpCollisionLayers(game.physics());
-    game.shared().provide<ShopCatalogue>(Definition::loadFolder(game.assetFolder() + "/Shop"));
+    // One file for each tab of the shop, which would otherwise open empty.
+    game.shared().provide<ShopCatalogue>(
+        Definition::loadFolder(game.assetFolder() + "/Shop", {"skins", "colours", "maps", "modes"}));
     provideServices(game);
     installCombat(game);
     registerFighterTemplates(game.templates());

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <tuple>
 
 namespace tf {
 namespace {
@@ -34,12 +35,21 @@ std::string refusal(TestGame& game, const std::string& field, const std::string&
 TEST(WeaponCatalogue, ABadFileIsRefusedByNameAndField) {
     TestGame game;
     EXPECT_EQ(refusal(game, "damage", "1"), "");
-    for (const auto& [field, value] :
-         {std::pair{"fireRate", "0"}, {"bullet", "\"No Such\""}, {"magazineSize", "0"}}) {
+    const std::tuple<const char*, const char*, const char*> spoilings[] = {
+        {"fireRate", "0", "must be from"},
+        {"bullet", "\"No Such\"", "names no template"},
+        {"magazineSize", "0", "must be from"},
+        {"damage", "1e30", "must be from 0 to 1000, not 1e+30"},
+        {"damage", "1e308", "must be from 0 to 1000, not 1e+308"},
+    };
+    for (const auto& [field, value, complaint] : spoilings) {
         const std::string reason = refusal(game, field, value);
-        EXPECT_TRUE(reason.find("pistol.json") != reason.npos && reason.find(field) != reason.npos) << reason;
+        EXPECT_TRUE(reason.find(std::string("pistol.json: ") + field + ": " + complaint) != reason.npos)
+            << reason;
     }
-    EXPECT_NE(refusal(game, "id", "40").find("without gaps"), std::string::npos);
+    // The pistol's file might as well be missing: its id is what is missing, not the next file's.
+    EXPECT_EQ(refusal(game, "id", "40"), "Items: no file has the id 0; they run from 0 without gaps");
+    EXPECT_NE(refusal(game, "id", "16").find("id: is taken by another item"), std::string::npos);
 }
 
 TEST(Ballistics, AShotHasFromHalfItsSplitToOneFewerPellets) {

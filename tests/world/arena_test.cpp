@@ -55,7 +55,7 @@ TEST(BiomeFile, IsRefusedWithItsNameAndField) {
     const std::string second = replaced(sound, ": 0", ": 1");
     EXPECT_NO_THROW(readBiomes({Definition::parse(second), Definition::parse(sound)}));
     const Spoiling spoilings[] = {{": 1", ": 0", "BiomeIndex"},
-                                  {": 1", ": 2", "BiomeIndex"},
+                                  {": 1", ": 100", "BiomeIndex"},
                                   {"#00ff00", "green", "grassColor"},
                                   {"\"t\", ", "", "trees"}};
     for (const auto& spoiling : spoilings) {
@@ -64,6 +64,12 @@ TEST(BiomeFile, IsRefusedWithItsNameAndField) {
         EXPECT_THAT([&] { readBiomes(files); },
                     ThrowsMessage<DefinitionError>(HasSubstr(std::string("b.json: ") + spoiling.field)));
     }
+    // Without the biome of index 1, the next one's index is not the fault.
+    EXPECT_THAT(
+        [&] {
+            readBiomes({Definition::parse(sound), Definition::parse(replaced(sound, ": 0", ": 2"))});
+        },
+        ThrowsMessage<DefinitionError>(testing::StartsWith("Biomes: no file has the BiomeIndex 1;")));
 }
 
 TEST(Arenas, HaveRoomAndGroundForEveryArrivalAndAreClosedAllRound) {

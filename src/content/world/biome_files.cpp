@@ -38,10 +38,11 @@ std::vector<std::string> readNames(const Definition& field, int count) {
     return names;
 }
 
-Biome readBiome(const Definition& file, int biomeCount) {
+Biome readBiome(const Definition& file) {
+    constexpr Bounds<int> indexes{0, 99};
     Biome biome;
     biome.name = file.get<std::string>("name");
-    biome.BiomeIndex = file.get("BiomeIndex", Bounds{0, biomeCount - 1});
+    biome.BiomeIndex = file.get("BiomeIndex", indexes);
     biome.grassColor = file.get<Color>("grassColor");
     biome.baseColor = file.get<Color>("baseColor");
     biome.trunkColor = file.get<Color>("trunkColor");
@@ -60,12 +61,16 @@ Biome readBiome(const Definition& file, int biomeCount) {
 
 BiomeCatalogue readBiomes(const std::vector<Definition>& files) {
     BiomeCatalogue catalogue;
+    std::vector<int> indexes;
     for (const Definition& file : files) {
-        Biome biome = readBiome(file, static_cast<int>(files.size()));
-        if (std::ranges::count(catalogue.biomes, biome.BiomeIndex, &Biome::BiomeIndex) > 0)
+        Biome biome = readBiome(file);
+        if (std::ranges::count(indexes, biome.BiomeIndex) > 0)
             file["BiomeIndex"].refuse("is taken by another biome");
+        indexes.push_back(biome.BiomeIndex);
         catalogue.biomes.push_back(std::move(biome));
     }
+    // A missing file would otherwise show as the next biome's index, out of range.
+    requireRun("Biomes", "BiomeIndex", indexes);
     return catalogue;
 }
 

@@ -16,6 +16,7 @@
 #include "world/generate_terrain.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tf {
 namespace {
@@ -47,6 +48,21 @@ std::vector<Definition> loadChecked(const Game& game, std::string_view folder) {
     return files;
 }
 
+/// Levels come in the order of the files' names, which start with the level's number, so that a missing file
+/// is named instead of moving every later level up by one.
+void checkLevelNumbers(const std::vector<Definition>& files) {
+    std::vector<int> numbers;
+    for (const Definition& file : files) {
+        const std::string name = file.name();
+        int number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (error != std::errc() || end == name.data() + name.size() || *end != '_')
+            file.refuse("must be named after its level's number, as in 01_green_acres.json");
+        numbers.push_back(number);
+    }
+    requireRun("arenas", "level number", numbers, 1);
+}
+
 void buildLoader(GameObject& root) {
     root.setTag(tags::chunk);
     root.add<ChunkLoad>();
@@ -67,7 +83,9 @@ void installWorld(Game& game) {
     game.shared().provide<BiomeCatalogue>(readBiomes(loadChecked(game, "Biomes")));
     game.shared().provide<MenuStage>(MenuStage{Arena::from(loadChecked(game, "arenas/menu").front())});
     auto& catalogue = game.shared().provide<ArenaCatalogue>();
-    for (const Definition& file : loadChecked(game, "arenas")) {
+    const std::vector<Definition> files = loadChecked(game, "arenas");
+    checkLevelNumbers(files);
+    for (const Definition& file : files) {
         if (!file.has("level")) file.refuse("needs a level");
         catalogue.levels.push_back(registerArena(game, Arena::from(file)));
     }

@@ -1,13 +1,13 @@
 #include "engine/services/definition.h"
 
 #include "engine/services/files.h"
-#include "engine/services/fits.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace tf {
@@ -59,7 +59,8 @@ Definition Definition::load(const fs::path& file) {
     return parse(*text, file);
 }
 
-std::vector<Definition> Definition::loadFolder(const fs::path& folder) {
+std::vector<Definition> Definition::loadFolder(const fs::path& folder,
+                                               std::initializer_list<std::string_view> required) {
     std::error_code error;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -67,6 +68,10 @@ std::vector<Definition> Definition::loadFolder(const fs::path& folder) {
     }
     if (error) fail(folder, error.message());
     std::ranges::sort(files);
+    for (const std::string_view name : required) {
+        const fs::path file = folder / (std::string(name) + ".json");
+        if (std::ranges::find(files, file) == files.end()) fail(file, "is missing");
+    }
 
     std::vector<Definition> definitions;
     for (const fs::path& file : files) definitions.push_back(load(file));
@@ -111,6 +116,14 @@ std::vector<Definition> Definition::list(std::string_view field) const {
     return has(field) ? (*this)[field].list() : std::vector<Definition>();
 }
 
+/// Also refuses what is not finite, which the parser makes of a number beyond any type.
+template <class Number>
+void Definition::requireWithin(Number lowest, Number highest) const {
+    const double value = node_->get<double>();
+    if (!(value >= static_cast<double>(lowest) && value <= static_cast<double>(highest)))
+        refuse(fmt::format("must be from {} to {}, not {}", lowest, highest, value));
+}
+
 template <>
 bool Definition::as() const {
     if (!node_->is_boolean()) refuse("must be true or false");
@@ -119,13 +132,15 @@ bool Definition::as() const {
 
 template <>
 int Definition::as() const {
-    if (!node_->is_number_integer() || !fits<int>(node_->get<double>())) refuse("must be a whole number");
+    if (!node_->is_number_integer()) refuse("must be a whole number");
+    requireWithin(std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max());
     return node_->get<int>();
 }
 
 template <>
 float Definition::as() const {
-    if (!node_->is_number() || !fits<float>(node_->get<double>())) refuse("must be a number");
+    if (!node_->is_number()) refuse("must be a number");
+    requireWithin(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
     return node_->get<float>();
 }
 
@@ -135,13 +150,12 @@ std::string Definition::as() const {
     return node_->get<std::string>();
 }
 
+/// Compared before narrowing, so that a number too large for the type gets the same message as one that is
+/// merely too large for the field.
 template <class Number>
 Number Definition::as(Bounds<Number> bounds) const {
-    const auto value = as<Number>();
-    if (value < bounds.lowest || value > bounds.highest) {
-        refuse(fmt::format("must be from {} to {}, not {}", bounds.lowest, bounds.highest, value));
-    }
-    return value;
+    if (node_->is_number()) requireWithin(bounds.lowest, bounds.highest);
+    return as<Number>();
 }
 
 template int Definition::as(Bounds<int>) const;
@@ -183,6 +197,18 @@ std::size_t Definition::indexIn(const std::vector<std::string_view>& names) cons
     const auto match = std::ranges::find(names, as<std::string>());
     if (match == names.end()) refuse(fmt::format("must be one of {}", fmt::join(names, ", ")));
     return static_cast<std::size_t>(match - names.begin());
+}
+
+void requireRun(const fs::path& folder, std::string_view field, std::vector<int> numbers, int first) {
+    std::ranges::sort(numbers);
+    int expected = first;
+    for (const int number : numbers) {
+        if (number > expected) break;
+        if (number == expected) ++expected;
+    }
+    if (expected < first + std::ssize(numbers))
+        fail(folder,
+             fmt::format("no file has the {} {}; they run from {} without gaps", field, expected, first));
 }
 
 void Definition::requireObject() const {

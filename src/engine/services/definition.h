@@ -22,6 +22,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Refuses a folder whose files number their entries from 0 (or 1) without gaps, naming the first number
+/// that none of them has, as in `Biomes: no file has the BiomeIndex 2; they run from 0 without gaps`.
+void requireRun(const std::filesystem::path& folder, std::string_view field, std::vector<int> numbers,
+                int first = 0);
+
 /// The lowest and highest value that a field may have, both allowed.
 template <class Number>
 struct Bounds {
@@ -43,8 +48,10 @@ Bounds(Number, Number) -> Bounds<Number>;
 class Definition final {
 public:
     static Definition load(const std::filesystem::path& file);
-    /// Every .json file of the folder, in the order of their names.
-    static std::vector<Definition> loadFolder(const std::filesystem::path& folder);
+    /// Every .json file of the folder, in the order of their names. Refuses the folder when one of the
+    /// `required` files (names without the extension) is not there.
+    static std::vector<Definition> loadFolder(const std::filesystem::path& folder,
+                                              std::initializer_list<std::string_view> required = {});
     /// `file` is only the name to report.
     static Definition parse(std::string_view text, const std::filesystem::path& file = "text");
 
@@ -98,6 +105,8 @@ private:
     Definition(std::shared_ptr<const Document> document, const nlohmann::json& node, std::string place);
     std::size_t indexIn(const std::vector<std::string_view>& names) const;
     void requireObject() const;
+    template <class Number>
+    void requireWithin(Number lowest, Number highest) const;
 
     std::shared_ptr<const Document> document_;
     const nlohmann::json* node_;

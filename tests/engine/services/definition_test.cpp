@@ -33,11 +33,27 @@ TEST(DefinitionTest, ReadsAFolderInNameOrder) {
     EXPECT_EQ(files[1].get<Color>("tint"), (Color{1, 0.5f, 0, 1}));
     EXPECT_EQ(files[1].get<Vec3>("at"), Vec3(1, 2, 3));
     EXPECT_EQ(files[1].get("count", Bounds{1, 3}, 1), 1);
+    EXPECT_NO_THROW(Definition::loadFolder(folder.path(), {"a", "b"}));
+    EXPECT_EQ(complaintOf([&] {
+                  Definition::loadFolder(folder.path(), {"a", "skins"});
+              }),
+              (folder / "skins.json").string() + ": is missing");
+}
+
+TEST(DefinitionTest, AGapInANumberedRunNamesTheFirstMissingNumber) {
+    const std::pair<std::vector<int>, std::string> cases[] = {
+        {{1, 2, 3}, "Levels: no file has the level 0; they run from 0 without gaps"},
+        {{0, 1, 3, 4}, "Levels: no file has the level 2; they run from 0 without gaps"},
+        {{0, 1, 2, 9}, "Levels: no file has the level 3; they run from 0 without gaps"},
+    };
+    for (const auto& [numbers, complaint] : cases)
+        EXPECT_EQ(complaintOf([&] { requireRun("Levels", "level", numbers); }), complaint);
+    EXPECT_EQ(complaintOf([] { requireRun("Levels", "level", {3, 1, 2}, 1); }), "accepted");
 }
 
 TEST(DefinitionTest, EveryComplaintNamesTheFileAndTheField) {
     const auto gun = Definition::parse(
-        R"({"mass": 70, "big": 1e60, "tint": "#12345g", "kind": "Bow", "parts": [{"at": [0, "up"]}]})",
+        R"({"mass": 70, "big": 1e60, "huge": 1e308, "large": 1e30, "tint": "#12345g", "kind": "Bow", "parts": [{"at": [0, "up"]}]})",
         "gun.json");
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { gun["name"]; }, "gun.json: name: is missing"},
@@ -46,7 +62,20 @@ TEST(DefinitionTest, EveryComplaintNamesTheFileAndTheField) {
          },
          "gun.json: mass: must be from 1 to 50, not 70"},
         {[&] { gun.get("mass", false); }, "gun.json: mass: must be true or false"},
-        {[&] { gun.get<float>("big"); }, "gun.json: big: must be a number"},
+        {[&] { gun.get<float>("big"); },
+         "gun.json: big: must be from -3.4028235e+38 to 3.4028235e+38, not 1e+60"},
+        {[&] {
+             gun.get("huge", Bounds{0.0f, 100.0f});
+         },
+         "gun.json: huge: must be from 0 to 100, not 1e+308"},
+        {[&] {
+             gun.get("large", Bounds{0.0f, 100.0f});
+         },
+         "gun.json: large: must be from 0 to 100, not 1e+30"},
+        {[&] {
+             gun.get("huge", Bounds{0, 100});
+         },
+         "gun.json: huge: must be from 0 to 100, not 1e+308"},
         {[&] { gun["mass"]["unit"]; }, "gun.json: mass: must be an object"},
         {[&] { gun.get<Color>("tint"); }, "gun.json: tint: must be a colour"},
         {[&] {
