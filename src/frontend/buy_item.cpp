@@ -80,9 +80,14 @@ void BuyItem::ask() {
 
 void BuyItem::Confirmed() {
     if (owned() || !affordable()) return;
+    const bool stored = changeBalance(*this, -item->cost,
+                                      [&] { prefs().setInt(ownedKey(item->shopItemType, item->itemID), 1); });
+    if (!stored) {
+        return showMessage(scene(), "Not Bought!",
+                           fmt::format("{} could not be bought{} Your counters are untouched.",
+                                       item->itemName, becauseUnsaved(*this)));
+    }
     log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
-    prefs().setInt(ownedKey(item->shopItemType, item->itemID), 1);
-    addCounters(*this, -item->cost);
     for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {
         toggle->UpdateIntereact();
         log::debug("Updated Interactables");

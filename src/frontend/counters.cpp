@@ -17,10 +17,20 @@ void CreditsDisplay::UpdateAmount() {
     text->text = std::to_string(prefs().getInt(prefKeys::counters));
 }
 
-void addCounters(const Component& source, int amount) {
-    source.prefs().add(prefKeys::counters, amount);
+bool changeBalance(const Component& source, int amount, const std::function<void()>& alongside) {
+    Preferences& prefs = source.prefs();
+    const bool stored = prefs.saveNow([&] {
+        prefs.add(prefKeys::counters, amount);
+        if (alongside) alongside();
+    });
+    if (!stored) return false;
     if (const auto display = source.scene().first<CreditsDisplay>()) display->UpdateAmount();
     playInterfaceSound(source, "ui/coins");
+    return true;
+}
+
+std::string becauseUnsaved(const Component& source) {
+    return ", because " + source.prefs().problem() + ".";
 }
 
 } // namespace tf

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <functional>
+
 namespace tf {
 
 class Text;
@@ -22,7 +24,11 @@ private:
 /// What a day's first visit, or a watched video, pays.
 inline constexpr int rewardCounters = 125;
 
-/// Changes the balance and shows it.
-void addCounters(const Component& source, int amount);
+/// Changes the balance, together with whatever `alongside` stores, and saves it at once; then shows it. If it
+/// cannot be saved nothing changes, and it returns false for the caller to tell the player.
+bool changeBalance(const Component& source, int amount, const std::function<void()>& alongside = {});
+
+/// The end of a sentence that says why something could not be saved: ", because the disk is full."
+std::string becauseUnsaved(const Component& source);
 
 } // namespace tf

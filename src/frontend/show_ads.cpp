@@ -7,6 +7,7 @@
 #include "engine/services/settings.h"
 #include "frontend/counters.h"
 #include "frontend/energy.h"
+#include "frontend/panels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,13 +62,17 @@ void ShowAds::handle(VideoEvent event, const std::string& message) {
     switch (event) {
     case VideoEvent::Loaded: failedLoads_ = 0; return;
     case VideoEvent::FailedToLoad: return after(retryDelay(failedLoads_++), [this] { RequestReward(); });
-    case VideoEvent::Rewarded:
-        addCounters(*this, rewardCounters);
-        refillEnergy(game());
-        return prefs().save();
+    case VideoEvent::Rewarded: return payReward();
     case VideoEvent::Closed: refillEnergy(game()); return RequestReward();
     default: return;
     }
+}
+
+void ShowAds::payReward() {
+    if (changeBalance(*this, rewardCounters, [this] { refillEnergy(game()); })) return;
+    showMessage(scene(), "Not Saved!",
+                fmt::format("The {} counters of the video could not be saved{}", rewardCounters,
+                            becauseUnsaved(*this)));
 }
 
 void ShowAds::RequestInterstitial() {

@@ -28,6 +28,7 @@ private:
     void update(float dt) override;
 
     void handle(VideoEvent event, const std::string& message);
+    void payReward();
     void handleInterstitial(VideoEvent event, const std::string& message);
     RewardedVideos& videos() const;
 

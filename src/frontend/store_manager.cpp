@@ -32,20 +32,33 @@ void StoreManager::awake() {
 /// At the end of the frame, when the fighter has its stored colour and the balance exists.
 Routine StoreManager::greet() {
     co_await endOfFrame();
-    if (prefs().has(openCountKey)) {
-        const std::string today = longDate(game().calendar());
-        if (prefs().getString(lastDateKey) != today) giveDailyReward();
-        prefs().setString(lastDateKey, today);
-    } else {
+    const std::string today = longDate(game().calendar());
+    if (!prefs().has(openCountKey)) {
         wear(game(), *random().pick(shopItems));
+    } else if (prefs().getString(lastDateKey) != today) {
+        // The reward waits for the game that saves, which the player is told of already.
+        if (!prefs().inUseElsewhere()) giveDailyReward(today);
+        co_return;
+    } else {
+        prefs().setString(lastDateKey, today);
     }
     prefs().add(openCountKey, 1);
 }
 
-void StoreManager::giveDailyReward() {
+/// The day is only marked as rewarded together with the reward, so that one that cannot be saved waits.
+void StoreManager::giveDailyReward(const std::string& today) {
     static_assert(rewardCounters == 125, "the greeting names the amount");
-    refillEnergy(game());
-    addCounters(*this, rewardCounters);
+    const bool stored = changeBalance(*this, rewardCounters, [&] {
+        refillEnergy(game());
+        prefs().setString(lastDateKey, today);
+        prefs().add(openCountKey, 1);
+    });
+    if (!stored) {
+        return showMessage(
+            scene(), "Reward Waiting!",
+            fmt::format("Your daily {} counters could not be saved{} They wait for you until they can be.",
+                        rewardCounters, becauseUnsaved(*this)));
+    }
     openDialog(scene().instantiate(message, *scene().find(objects::menuCanvas)), "Daily Counters!",
                "Thanks for logging in! Here is 125 counters!");
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -21,7 +22,7 @@ private:
     void awake() override;
     void start() override { run(greet()); }
     Routine greet();
-    void giveDailyReward();
+    void giveDailyReward(const std::string& today);
 };
 
 } // namespace tf

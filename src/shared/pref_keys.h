@@ -15,9 +15,11 @@ inline const std::string kills = "Kills";
 inline const std::string gamesPlayed = "GamesPlayed";
 inline const std::string counters = "Counters";
 
+inline const std::string ownedPrefix = "Owned ";
+
 /// Present once the shop's item of that kind ("Skin", "Gamemode", "Maps" or "Color") and id is owned.
 inline std::string owned(std::string_view kind, int id) {
-    return "Owned " + std::string(kind) + " number " + std::to_string(id);
+    return ownedPrefix + std::string(kind) + " number " + std::to_string(id);
 }
 
 /// The id of the skin or colour that the fighter wears.

@@ -28,7 +28,11 @@ public:
         return *game_;
     }
 
+    /// Quits the running game.
+    void quit() { game_.reset(); }
+
     TestGame& game() { return *game_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
     Preferences& prefs() { return game_->game().prefs(); }
     SyncData& record() { return game_->shared<SyncData>(); }
     Display& display() { return game_->game().display(); }

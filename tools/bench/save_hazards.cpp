@@ -35,7 +35,8 @@ TestGame startOn(const fs::path& folder, std::uint64_t seed = 1) {
     return TestGame(TestGame::Content::tumblefire, setup);
 }
 
-// Two games at once ------------------------------------------------------------------------------------------
+// Two games at once
+// ------------------------------------------------------------------------------------------
 
 /// The life of a child process: it buys about half of the shop and writes the index of every purchase that
 /// its shop showed as made.
@@ -47,7 +48,8 @@ TestGame startOn(const fs::path& folder, std::uint64_t seed = 1) {
         Random random(seed);
         for (std::uint32_t index = 0; index < wares.size(); ++index) {
             if (random.oneIn(2)) continue;
-            if (buy(game, *wares[index]) && write(out, &index, sizeof index) != sizeof index) _exit(EXIT_FAILURE);
+            if (buy(game, *wares[index]) && write(out, &index, sizeof index) != sizeof index)
+                _exit(EXIT_FAILURE);
             game.step(framesBetweenPurchases);
         }
         game.step(settlingFrames);
@@ -87,7 +89,8 @@ std::vector<std::uint32_t> finish(const Shopper& shopper) {
     return bought;
 }
 
-// Damage -----------------------------------------------------------------------------------------------------
+// Damage
+// -----------------------------------------------------------------------------------------------------
 
 enum class Damage { truncated, zeroed, scrambled, emptied, folder, brokenLink, kinds };
 
@@ -95,7 +98,8 @@ enum class Damage { truncated, zeroed, scrambled, emptied, folder, brokenLink, k
 void overwrite(const fs::path& file, Random& random, bool zeros) {
     constexpr int shortestScramble = 16;
     const auto size = static_cast<int>(fs::file_size(file));
-    const int length = zeros ? random.range(1, size + 1) : random.range(std::min(shortestScramble, size), size + 1);
+    const int length =
+        zeros ? random.range(1, size + 1) : random.range(std::min(shortestScramble, size), size + 1);
     const int start = random.range(0, size - length + 1);
     std::string bytes(static_cast<std::size_t>(length), '\0');
     if (!zeros)
@@ -109,17 +113,25 @@ void damage(const fs::path& file, Random& random) {
     const auto size = static_cast<int>(fs::file_size(file));
     switch (static_cast<Damage>(random.range(0, static_cast<int>(Damage::kinds)))) {
     // Not the last byte alone, which is the line's end.
-    case Damage::truncated: return fs::resize_file(file, static_cast<std::uintmax_t>(random.range(0, size - 1)));
+    case Damage::truncated:
+        return fs::resize_file(file, static_cast<std::uintmax_t>(random.range(0, size - 1)));
     case Damage::zeroed: return overwrite(file, random, true);
     case Damage::scrambled: return overwrite(file, random, false);
     case Damage::emptied: return fs::resize_file(file, 0);
-    case Damage::folder: fs::remove(file); fs::create_directory(file); return;
-    case Damage::brokenLink: fs::remove(file); fs::create_symlink("nowhere", file); return;
+    case Damage::folder:
+        fs::remove(file);
+        fs::create_directory(file);
+        return;
+    case Damage::brokenLink:
+        fs::remove(file);
+        fs::create_symlink("nowhere", file);
+        return;
     case Damage::kinds: return;
     }
 }
 
-// Folders without room -----------------------------------------------------------------------------------------
+// Folders without room
+// -----------------------------------------------------------------------------------------
 
 /// A file system of its own, so that it can be made read-only or full. Needs the right to mount.
 class SmallDisk final {
@@ -142,7 +154,8 @@ public:
     void fill() const {
         std::ofstream filler(path() / "filler", std::ios::binary);
         const std::string block(blockSize, 'x');
-        while (filler.write(block.data(), blockSize) && filler.flush()) {}
+        while (filler.write(block.data(), blockSize) && filler.flush()) {
+        }
     }
 
 private:
@@ -188,7 +201,8 @@ int lostWithTwoGames(const Wares& wares) {
         std::ranges::copy(finish(second), std::back_inserter(bought));
 
         const auto stored = storedIn(folder.path()).value_or(Preferences::Values{});
-        lost += std::ranges::count_if(bought, [&](std::uint32_t index) { return !owns(stored, *wares[index]); });
+        lost +=
+            std::ranges::count_if(bought, [&](std::uint32_t index) { return !owns(stored, *wares[index]); });
     }
     return lost;
 }
@@ -199,6 +213,8 @@ int lostAfterDamage(const Wares& wares) {
     for (int round = 0; round < rounds; ++round) {
         const TempFolder folder;
         giveFortune(folder.path());
+        // The next launch would have the day's reward, which is no loss.
+        startOn(folder.path()).step(2);
         {
             TestGame game = startOn(folder.path());
             game.step(2);

@@ -24,7 +24,8 @@ std::filesystem::path preferenceFile(const std::filesystem::path& folder) {
 Wares waresOf(const ShopCatalogue& catalogue) {
     Wares wares;
     for (const ShopItemType type : {ShopItemType::Skin, ShopItemType::Maps, ShopItemType::Gamemode})
-        for (const ShopItem* item : catalogue.all(type)) wares.push_back(item);
+        for (const ShopItem* item : catalogue.all(type))
+            if (item->cost > 0) wares.push_back(item);
     return wares;
 }
 

@@ -18,7 +18,7 @@ using Wares = std::vector<const ShopItem*>;
 /// More than the whole shop costs.
 inline constexpr int fortune = 100'000;
 
-/// No colours, since those also come as gifts.
+/// No colours, since those also come as gifts, and nothing free, which every card shows as owned.
 Wares waresOf(const ShopCatalogue& catalogue);
 /// Everything that can be bought with counters in the game's own shop.
 Wares allWares();

@@ -8,6 +8,7 @@
 #include "frontend/esc_menu.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
+#include "frontend/save_notices.h"
 #include "shared/names.h"
 
 namespace tf {
@@ -146,6 +147,7 @@ void makeSceneCanvas(GameObject& root) {
 void buildNoDestroyCanvas(GameObject& root) {
     root.add<Canvas>();
     root.add<DontDestroyCanvas>();
+    root.add<SaveNotices>();
     GameObject& message = root.addChild("Message");
     hidesDialog(makeMessageDialog(message), message);
     message.get<Canvas>()->sortOrder = messageOrder;

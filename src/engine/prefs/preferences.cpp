@@ -5,6 +5,7 @@
 #include "engine/services/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <system_error>
@@ -16,19 +17,69 @@ namespace fs = std::filesystem;
 
 /// Long enough to gather a dragged slider's changes, short enough to leave the write time within a second.
 constexpr float saveDelay = 0.8f;
+/// How often a store that only reads looks whether the other game has let go.
+constexpr float lockRetryDelay = 1;
+
+constexpr std::string_view inUseProblem = "another game is using the same save folder";
+
+fs::path beside(const fs::path& file, std::string_view ending) {
+    return fs::path(file) += ending;
+}
+
+fs::path backupOf(const fs::path& file) {
+    return beside(file, ".backup");
+}
 
 /// A name that no earlier unreadable file has taken.
 fs::path asideName(const fs::path& file) {
     for (int number = 1;; ++number) {
-        fs::path name = fs::path(file) += ".unreadable-" + std::to_string(number);
-        if (std::error_code error; !fs::exists(name, error)) return name;
+        fs::path name = beside(file, ".unreadable-" + std::to_string(number));
+        if (std::error_code error; fs::symlink_status(name, error).type() == fs::file_type::not_found)
+            return name;
     }
+}
+
+std::optional<Preferences::Values> readValues(const fs::path& file) {
+    const auto text = readFile(file);
+    return text ? decodePreferences(*text) : std::nullopt;
+}
+
+/// A dangling link counts as a damaged file, not as none.
+bool present(const fs::path& file) {
+    std::error_code error;
+    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+std::string inPlainWords(const std::error_code& error) {
+    switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM: return "the save folder cannot be written to";
+    default: return error.message();
+    }
+}
+
+int clampedSum(int value, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, INT_MIN, INT_MAX));
 }
 
 } // namespace
 
+Preferences::Preferences() = default;
+
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
-    if (std::error_code error; fs::exists(file_, error)) load();
+    if (file_.empty()) return;
+    std::error_code ignored;
+    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
+    lock_ = FileLock::tryTake(beside(file_, ".lock"));
+    if (!lock_) {
+        log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
+        problem_ = inUseProblem;
+        notices_.push_back(Notice::inUse);
+    }
+    load();
 }
 
 Preferences::~Preferences() {
@@ -65,9 +116,10 @@ void Preferences::setInt(std::string_view key, int value) {
 }
 
 int Preferences::add(std::string_view key, int amount) {
-    const auto sum = std::clamp<std::int64_t>(std::int64_t{getInt(key)} + amount, INT_MIN, INT_MAX);
-    setInt(key, static_cast<int>(sum));
-    return static_cast<int>(sum);
+    const int sum = clampedSum(getInt(key), amount);
+    store(key, sum);
+    if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), amount});
+    return sum;
 }
 
 void Preferences::setFloat(std::string_view key, float value) {
@@ -78,39 +130,111 @@ void Preferences::setString(std::string_view key, std::string_view value) {
     set(key, std::string(value));
 }
 
+void Preferences::erase(std::string_view key) {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return;
+    values_.erase(entry);
+    changed_ = true;
+    if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), {}});
+}
+
+/// Only what differs is kept for later, since setting a value again must not undo the other game's change.
 void Preferences::set(std::string_view key, Value value) {
+    const auto entry = values_.find(key);
+    if (entry != values_.end() && entry->second == value) return;
+    if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), value});
+    store(key, std::move(value));
+}
+
+void Preferences::store(std::string_view key, Value value) {
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     changed_ = true;
 }
 
-void Preferences::save() {
-    unsavedSeconds_ = 0;
-    if (!changed_ || file_.empty()) return;
-    try {
-        replaceFile(file_, encodePreferences(values_));
-        changed_ = failing_ = false;
-    } catch (const std::system_error& error) {
-        // Said once, since a full disk would otherwise fill the log too.
-        if (!failing_) log::error("Cannot save {}: {}", file_.string(), error.what());
-        failing_ = true;
-    }
+bool Preferences::save() {
+    return write(true);
+}
+
+bool Preferences::saveNow(const std::function<void()>& change) {
+    const Values before = values_;
+    const bool changedBefore = changed_;
+    const auto waitingBefore = static_cast<std::ptrdiff_t>(waiting_.size());
+    change();
+    if (write(false)) return true;
+    values_ = before;
+    changed_ = changedBefore;
+    waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
+    return false;
 }
 
 void Preferences::saveWhenDue(float elapsedSeconds) {
+    if (!file_.empty() && !lock_) {
+        secondsSinceLockTried_ += elapsedSeconds;
+        if (secondsSinceLockTried_ >= lockRetryDelay) tryToTakeOver();
+    }
     if (!changed_) return;
     unsavedSeconds_ += elapsedSeconds;
     if (unsavedSeconds_ >= saveDelay) save();
 }
 
+/// The player is told once when saving starts to fail, and once when it works again, since a full disk
+/// would otherwise fill the log and the screen.
+bool Preferences::write(bool tellPlayer) {
+    unsavedSeconds_ = 0;
+    if (!changed_ || file_.empty()) return true;
+    if (!lock_ || stuck_) return false;
+    const std::string text = encodePreferences(values_);
+    try {
+        replaceFile(file_, text);
+    } catch (const std::system_error& error) {
+        problem_ = inPlainWords(error.code());
+        if (!failing_) log::error("Cannot save {}: {}", file_.string(), error.what());
+        if (!failing_ && tellPlayer) notices_.push_back(Notice::saveFailing);
+        failing_ = true;
+        return false;
+    }
+    keepBackup(text);
+    if (failing_) notices_.push_back(Notice::savingAgain);
+    changed_ = failing_ = false;
+    return true;
+}
+
 void Preferences::load() {
+    if (!present(file_)) return;
     const auto text = readFile(file_);
-    auto values = text ? decodePreferences(*text) : std::nullopt;
-    if (values) {
+    if (auto values = text ? decodePreferences(*text) : std::nullopt) {
         values_ = std::move(*values);
+        if (lock_) keepBackup(*text);
+        return;
+    }
+    // The game that writes the file deals with it.
+    if (lock_) keepAside();
+    restoreBackup();
+}
+
+/// A backup that a full disk keeps from being written stays as it was, one save behind at worst.
+void Preferences::keepBackup(const std::string& text) const {
+    const fs::path backup = backupOf(file_);
+    if (readFile(backup) == text) return;
+    try {
+        replaceFile(backup, text);
+    } catch (const std::system_error& error) {
+        log::warn("Cannot keep a backup of {}: {}", file_.string(), error.what());
+    }
+}
+
+void Preferences::restoreBackup() {
+    if (auto values = readValues(backupOf(file_))) {
+        log::warn("Loaded the backup of {}", file_.string());
+        values_ = std::move(*values);
+        changed_ = true;
+        notices_.push_back(Notice::restored);
+        save();
     } else {
-        keepAside();
+        log::warn("No backup of {} either: starting on defaults", file_.string());
+        notices_.push_back(Notice::startedAfresh);
     }
 }
 
@@ -119,11 +243,42 @@ void Preferences::keepAside() {
     std::error_code error;
     fs::rename(file_, aside, error);
     if (!error) {
-        log::warn("Cannot read {}: kept as {}, starting on defaults", file_.string(), aside.string());
+        log::warn("Cannot read {}: kept as {}", file_.string(), aside.string());
+        keptAside_ = aside;
         return;
     }
     log::warn("Cannot read or move {} ({}): nothing will be saved", file_.string(), error.message());
-    file_.clear();
+    problem_ = "the damaged save cannot be moved aside";
+    stuck_ = true;
+    notices_.push_back(Notice::saveFailing);
+}
+
+void Preferences::tryToTakeOver() {
+    secondsSinceLockTried_ = 0;
+    lock_ = FileLock::tryTake(beside(file_, ".lock"));
+    if (!lock_) return;
+    log::info("{} is free again: saving", file_.string());
+    values_.clear();
+    load();
+    for (const Change& change : waiting_) replay(change);
+    changed_ = changed_ || !waiting_.empty();
+    waiting_.clear();
+    notices_.push_back(Notice::takenOver);
+    save();
+}
+
+void Preferences::replay(const Change& change) {
+    std::visit(
+        [&](const auto& what) {
+            using What = std::decay_t<decltype(what)>;
+            if constexpr (std::is_same_v<What, std::monostate>)
+                values_.erase(change.key);
+            else if constexpr (std::is_same_v<What, Value>)
+                values_.insert_or_assign(change.key, what);
+            else
+                values_.insert_or_assign(change.key, clampedSum(getInt(change.key), what));
+        },
+        change.what);
 }
 
 } // namespace tf

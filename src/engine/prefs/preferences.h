@@ -1,26 +1,52 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace tf {
+
+class FileLock;
 
 /// What a player keeps between runs: integers, floats and texts by key, in one file.
 ///
 /// The file is only ever replaced as a whole, so changes made between two saves reach the disk together or
 /// not at all. A key that is absent, or holds another kind of value, reads as the fallback.
+///
+/// One store writes a file at a time. A store that finds its file taken by another game only reads it, and
+/// keeps its own changes aside until that game lets go; then it reads the file again and makes them on top.
+/// Every save also writes a backup, which is loaded when the file itself cannot be read.
 class Preferences final {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    /// What has happened to the store that the player should know.
+    enum class Notice {
+        /// The file could not be read, and its backup was loaded.
+        restored,
+        /// Neither the file nor its backup could be read: the store starts empty.
+        startedAfresh,
+        /// Another game writes the file, and this store saves nothing until it stops.
+        inUse,
+        /// The other game has stopped, and this store saves again.
+        takenOver,
+        /// Saving has begun to fail; `problem()` says why.
+        saveFailing,
+        /// Saving works again.
+        savingAgain,
+    };
+
     /// A store that lives in memory only.
-    Preferences() = default;
+    Preferences();
     /// Loads the file. One that cannot be read is kept aside under another name, with a warning, and the
-    /// store starts empty. An empty path gives a store in memory.
+    /// backup is loaded instead. An empty path gives a store in memory.
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -31,6 +57,7 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = "") const;
+    const Values& values() const { return values_; }
 
     void setInt(std::string_view key, int value);
     /// Adds to an integer, from 0 if it is absent and without overflow. Returns the sum.
@@ -38,24 +65,60 @@ public:
     /// A value that is not finite is not stored.
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+    void erase(std::string_view key);
 
-    /// Writes any changes out. A failure is logged, loses nothing and is tried again later.
-    void save();
-    /// Call once a frame with the real time that passed: saves within a second of any change.
+    /// Writes any changes out, and tells whether everything is on the disk now. A failure is logged, loses
+    /// nothing and is tried again later.
+    bool save();
+    /// Makes the changes and saves them at once, for what the player must not see unless it is stored. If
+    /// they cannot be saved they are taken back, and it returns false; the caller tells the player.
+    bool saveNow(const std::function<void()>& change);
+    /// Call once a frame with the real time that passed: saves within a second of any change, and takes
+    /// the file over once another game lets go of it.
     void saveWhenDue(float elapsedSeconds);
 
+    /// Whether another game writes the file, so that nothing can be saved for now.
+    bool inUseElsewhere() const { return !file_.empty() && !lock_; }
+    /// The notices since the last call, oldest first.
+    std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+    /// Why the last save failed, in a few plain words.
+    const std::string& problem() const { return problem_; }
+    /// Where the unreadable file was kept, if one was.
+    const std::filesystem::path& keptAside() const { return keptAside_; }
+
 private:
+    /// A change made while another game writes the file, to be made again on top of what it leaves.
+    struct Change {
+        std::string key;
+        /// Nothing for an erased key, a value that was set, or an amount that was added.
+        std::variant<std::monostate, Value, int> what;
+    };
+
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
+    void store(std::string_view key, Value value);
     void load();
+    void keepBackup(const std::string& text) const;
+    void restoreBackup();
     void keepAside();
+    bool write(bool tellPlayer);
+    void tryToTakeOver();
+    void replay(const Change& change);
 
     std::filesystem::path file_;
+    std::unique_ptr<FileLock> lock_;
     Values values_;
+    std::vector<Change> waiting_;
+    std::vector<Notice> notices_;
+    std::string problem_;
+    std::filesystem::path keptAside_;
     bool changed_ = false;
     bool failing_ = false;
+    /// The unreadable file could not be moved, and a save would fail on it every time.
+    bool stuck_ = false;
     float unsavedSeconds_ = 0;
+    float secondsSinceLockTried_ = 0;
 };
 
 } // namespace tf

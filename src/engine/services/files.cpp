@@ -75,11 +75,34 @@ void replaceFile(const fs::path& file, std::string_view contents) {
     folder.lock();
 
     const fs::path draftPath = fs::path(file) += ".new";
-    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
-    draft.write(contents);
-    draft.sync();
-    fs::rename(draftPath, file);
+    try {
+        const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        draft.write(contents);
+        draft.sync();
+        fs::rename(draftPath, file);
+    } catch (const std::system_error&) {
+        // A full disk would otherwise leave an empty draft that looks like a save in the making.
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(draftPath, ignored))) fs::remove(draftPath, ignored);
+        throw;
+    }
     folder.sync();
+}
+
+std::unique_ptr<FileLock> FileLock::tryTake(const fs::path& lockFile) {
+    constexpr mode_t ownerOnly = 0600;
+    int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly);
+    if (descriptor < 0) descriptor = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::unique_ptr<FileLock>(new FileLock(-1));
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::unique_ptr<FileLock>(new FileLock(descriptor));
+}
+
+FileLock::~FileLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,25 @@ std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_vi
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 /// Writes, syncs and renames, so that a kill or a power cut at any moment leaves the old contents or the
-/// new ones. Makes missing folders. Throws std::system_error, and then the old contents are untouched.
+/// new ones. Makes missing folders. Throws std::system_error, and then the old contents are untouched and
+/// no draft is left behind.
 void replaceFile(const std::filesystem::path& file, std::string_view contents);
+
+/// The right to write a file, held by one process at a time through the system's advisory locks, which a
+/// process gives up however it ends.
+class FileLock final {
+public:
+    /// Nothing when another process, or another lock of this one, holds it. Where no lock can be made, as
+    /// in a read-only folder, the lock holds nothing and nobody can write anyway.
+    static std::unique_ptr<FileLock> tryTake(const std::filesystem::path& lockFile);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_;
+};
 
 } // namespace tf

@@ -26,6 +26,8 @@ public:
     /// The oldest unlock that the player has not been shown yet.
     std::optional<std::string> takePopup();
 
+    /// Where they are kept, for what the player must be told about it.
+    Preferences& records() { return records_; }
     /// Call once a frame. Scores change in the middle of a fight, so they are not written one by one.
     void saveWhenDue(float elapsedSeconds) { records_.saveWhenDue(elapsedSeconds); }
 

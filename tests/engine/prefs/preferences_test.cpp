@@ -4,15 +4,30 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
+#include <functional>
+#include <memory>
 
 namespace tf {
 namespace {
 
+using Notice = Preferences::Notice;
+using Notices = std::vector<Notice>;
+
 struct PreferencesTest : testing::Test {
     TempFolder folder;
     std::filesystem::path file = folder / "not yet made/preferences.json";
+
+    /// A store with a balance and a purchase on the disk, which it has closed again.
+    void keepProgress() {
+        Preferences prefs(file);
+        prefs.setInt("Counters", 5000);
+        prefs.setInt("Owned Maps number 2", 1);
+        prefs.setString("name", "Zoë");
+    }
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
@@ -57,6 +72,77 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
     }
 }
 
+TEST_F(PreferencesTest, ADamagedFileGivesWayToItsBackup) {
+    namespace fs = std::filesystem;
+    const std::pair<std::string, std::function<void()>> damages[] = {
+        {"cut short", [&] { fs::resize_file(file, 20); }},
+        {"emptied", [&] { fs::resize_file(file, 0); }},
+        {"zeroed", [&] { replaceFile(file, std::string(fs::file_size(file), '\0')); }},
+        {"a folder", [&] { fs::remove(file), fs::create_directory(file); }},
+        {"a broken link", [&] { fs::remove(file), fs::create_symlink("nowhere", file); }},
+    };
+    for (const auto& [damage, doDamage] : damages) {
+        keepProgress();
+        doDamage();
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.takeNotices(), Notices{Notice::restored}) << damage;
+        EXPECT_EQ(prefs.getInt("Counters"), 5000) << damage;
+        EXPECT_TRUE(prefs.has("Owned Maps number 2")) << damage;
+        EXPECT_EQ(prefs.getString("name"), "Zoë") << damage;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(prefs.keptAside()))) << damage;
+        EXPECT_EQ(Preferences(file).getInt("Counters"), 5000) << damage << ": the file itself is mended";
+    }
+
+    std::filesystem::remove(file.string() + ".backup");
+    fs::resize_file(file, 3);
+    EXPECT_EQ(Preferences(file).takeNotices(), Notices{Notice::startedAfresh});
+}
+
+TEST_F(PreferencesTest, AStoreWaitsForTheOtherGameAndThenLosesNeitherGamesChanges) {
+    auto first = std::make_unique<Preferences>(file);
+    first->setInt("Counters", 100);
+    first->setString("name", "Zoë");
+    first->save();
+
+    Preferences second(file);
+    EXPECT_EQ(second.takeNotices(), Notices{Notice::inUse});
+    EXPECT_EQ(second.getInt("Counters"), 100);
+    EXPECT_FALSE(second.saveNow([&] { second.setInt("Owned Skin number 1", 1); }));
+    EXPECT_FALSE(second.has("Owned Skin number 1"));
+    second.add("Counters", 25);
+    second.setInt("wins", 3);
+    second.erase("name");
+    second.saveWhenDue(2);
+    EXPECT_EQ(Preferences(file).getInt("Counters"), 100);
+
+    first->add("Counters", -40);
+    first.reset();
+    second.saveWhenDue(2);
+    EXPECT_EQ(second.takeNotices(), Notices{Notice::takenOver});
+    const Preferences onDisk(file);
+    EXPECT_EQ(onDisk.getInt("Counters"), 85);
+    EXPECT_EQ(onDisk.getInt("wins"), 3);
+    EXPECT_FALSE(onDisk.has("name"));
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileAndNoDraft) {
+    keepProgress();
+    Preferences prefs(file);
+    // A limit on the size of files fails the write as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const LogCapture log;
+    EXPECT_FALSE(prefs.saveNow([&] { prefs.setString("name", std::string(100, 'z')); }));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(prefs.getString("name"), "Zoë");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+    EXPECT_EQ(Preferences(file).getInt("Counters"), 5000);
+}
+
 TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
     const LogCapture log;
     Preferences prefs(file);
@@ -69,9 +155,16 @@ TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
     prefs.save();
     EXPECT_EQ(Preferences(file).getInt("Counters"), 250);
 
+    EXPECT_EQ(prefs.takeNotices(), Notices{Notice::saveFailing});
+    EXPECT_FALSE(prefs.problem().empty());
+    EXPECT_FALSE(prefs.saveNow([&] { prefs.add("Counters", -100); }));
+    EXPECT_EQ(prefs.getInt("Counters"), 375);
+    EXPECT_EQ(prefs.takeNotices(), Notices{}) << "said once";
+
     std::filesystem::remove(obstacle);
     prefs.saveWhenDue(1);
     EXPECT_EQ(Preferences(file).getInt("Counters"), 375);
+    EXPECT_EQ(prefs.takeNotices(), Notices{Notice::savingAgain});
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+#include "engine/services/files.h"
+#include "support/installation.h"
+#include "support/log_capture.h"
+#include "support/shop_driver.h"
+#include "support/ui_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view windmillRidge = "Owned Maps number 4";
+
+/// Buys the map Windmill Ridge, which costs 250, from the menu.
+void buyWindmillRidge(TestGame& game) {
+    click(game, "Canvas/Minor/Store");
+    openTab(game, "Maps");
+    buy(game, "Windmill Ridge");
+}
+
+void closeMessage(TestGame& game) {
+    click(game, "NoDestroyCanvas/Message/Box/Body/OK");
+    game.run(0.6f);
+}
+
+class Saves : public testing::Test, public Installation {
+protected:
+    fs::path file() const { return folder() / "preferences.json"; }
+};
+
+TEST_F(Saves, WhatCannotBeSavedIsNeitherBoughtNorPaidOnScreen) {
+    const LogCapture log;
+    launch();
+    prefs().setInt("Counters", 300);
+    prefs().save();
+    // A folder in the way of the new file fails every save, as a full disk would.
+    fs::create_directory(file().string() + ".new");
+
+    now += day;
+    launch();
+    EXPECT_TRUE(showsText(game(), "Reward Waiting!"));
+    EXPECT_FALSE(showsText(game(), "Daily Counters!"));
+    EXPECT_EQ(prefs().getInt("Counters"), 300);
+    closeMessage(game());
+
+    buyWindmillRidge(game());
+    EXPECT_TRUE(showsText(game(), "Not Bought!"));
+    EXPECT_FALSE(showsText(game(), "Owned!") && prefs().has(windmillRidge));
+    EXPECT_FALSE(prefs().has(windmillRidge));
+    EXPECT_TRUE(showsText(game(), "300"));
+    EXPECT_FALSE(record().maps[4]);
+
+    fs::remove(file().string() + ".new");
+    launch();
+    EXPECT_TRUE(showsText(game(), "Daily Counters!")) << "the reward waited";
+    EXPECT_EQ(onDisk().getInt("Counters"), 425);
+}
+
+TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
+    launch();
+    launch();
+    prefs().setInt("Counters", 5000);
+    prefs().setInt(std::string(windmillRidge), 1);
+    prefs().setString("name", "Zoë");
+    quit();
+    fs::resize_file(file(), fs::file_size(file()) / 2);
+
+    launch();
+    EXPECT_TRUE(showsText(game(), "Progress Restored!"));
+    EXPECT_TRUE(showsText(game(), "5000 counters"));
+    EXPECT_TRUE(showsText(game(), "preferences.json.unreadable-1"));
+    EXPECT_EQ(prefs().getInt("Counters"), 5000);
+    EXPECT_EQ(prefs().getString("name"), "Zoë");
+    EXPECT_TRUE(prefs().has(windmillRidge));
+    EXPECT_TRUE(fs::exists(file().string() + ".unreadable-1"));
+}
+
+TEST_F(Saves, ASecondGameOnTheFolderSavesNothingUntilTheFirstCloses) {
+    launch();
+    prefs().setInt("Counters", 300);
+    prefs().save();
+
+    GameSetup setup = TestGame::isolated();
+    setup.dataFolder = folder();
+    TestGame second(TestGame::Content::tumblefire, setup);
+    second.game().display().setScreenSize({1920, 1080});
+    second.run(0.5f);
+    EXPECT_TRUE(showsText(second, "Already Running!"));
+    closeMessage(second);
+    buyWindmillRidge(second);
+    EXPECT_TRUE(showsText(second, "Not Bought!"));
+    EXPECT_FALSE(second.game().prefs().has(windmillRidge));
+    closeMessage(second);
+
+    prefs().setString("name", "Zoë");
+    quit();
+    second.run(1.5f);
+    EXPECT_TRUE(showsText(second, "Saving Again!"));
+    closeMessage(second);
+    buy(second, "Windmill Ridge");
+    const Preferences onDisk(file());
+    EXPECT_TRUE(onDisk.has(windmillRidge));
+    EXPECT_EQ(onDisk.getInt("Counters"), 50);
+    EXPECT_EQ(onDisk.getString("name"), "Zoë") << "the first game's last change stays";
+}
+
+} // namespace
+} // namespace tf
