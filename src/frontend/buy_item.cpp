@@ -15,6 +15,8 @@
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 
+#include <cctype>
+
 namespace tf {
 namespace {
 
@@ -84,8 +86,8 @@ void BuyItem::Confirmed() {
                                       [&] { prefs().setInt(ownedKey(item->shopItemType, item->itemID), 1); });
     if (!stored) {
         return showMessage(scene(), "Not Bought!",
-                           fmt::format("{} could not be bought{} Your counters are untouched.",
-                                       item->itemName, becauseUnsaved(*this)));
+                           fmt::format("{} could not be bought{} Your counters are untouched.", item->name,
+                                       becauseUnsaved(*this)));
     }
     log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
     for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {

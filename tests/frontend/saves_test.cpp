@@ -1,4 +1,5 @@
 #include "engine/services/files.h"
+#include "engine/services/local_game_platform.h"
 #include "support/installation.h"
 #include "support/log_capture.h"
 #include "support/shop_driver.h"
@@ -64,10 +65,14 @@ TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
     prefs().setInt("Counters", 5000);
     prefs().setInt(std::string(windmillRidge), 1);
     prefs().setString("name", "Zoë");
+    game().shared<LocalGamePlatform>().records().setInt("score kills", 40);
     quit();
     fs::resize_file(file(), fs::file_size(file()) / 2);
+    replaceFile(folder() / "achievements.json", "{\"score");
 
     launch();
+    EXPECT_TRUE(showsText(game(), "Your achievements could not be read, so their backup was loaded."));
+    EXPECT_EQ(game().shared<LocalGamePlatform>().records().getInt("score kills"), 40);
     EXPECT_TRUE(showsText(game(), "Progress Restored!"));
     EXPECT_TRUE(showsText(game(), "5000 counters"));
     EXPECT_TRUE(showsText(game(), "preferences.json.unreadable-1"));
