@@ -4,6 +4,9 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "frontend/panels.h"
+
+#include <utility>
 
 namespace tf {
 namespace {
@@ -17,8 +20,13 @@ std::string statusOf(const Network& network, std::size_t players) {
 } // namespace
 
 void PartyStatus::update(float) {
-    badge->setActive(network().active());
     if (network().active()) text->text = statusOf(network(), scene().all<LobbyPlayer>().size());
+    const bool show = network().active() && home->get<Panel>()->isOpen();
+    if (std::exchange(shown_, show) == show) return;
+    if (show)
+        openPanel(*badge);
+    else
+        closePanel(*badge);
 }
 
 } // namespace tf

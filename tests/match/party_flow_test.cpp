@@ -1,5 +1,8 @@
 #include "combat/health_ai.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/rect_transform.h"
 #include "fighter/player_control.h"
 #include "match/reconnect.h"
 #include "menu_steps.h"
@@ -174,6 +177,48 @@ TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
     EXPECT_THAT(takeMessage(bea), HasSubstr("Nobody answered"));
     EXPECT_FALSE(visible(bea, "Canvas/Loading"));
     EXPECT_EQ(host.scene().name(), scenes::main) << "the host plays on without the missing";
+}
+
+/// Where a name tag shows, a little larger than its letters can be.
+Rect screenAreaOf(const WorldText& tag) {
+    constexpr float widestLetter = 0.7f;
+    const Camera& camera = *Camera::main(tag.scene());
+    const Vec3 middle = tag.object().position();
+    const Vec2 halfSize{widestLetter * tag.size * static_cast<float>(tag.text.size()) / 2, tag.size};
+    const Vec2 a = camera.worldToScreen(middle - Vec3(halfSize, 0));
+    const Vec2 b = camera.worldToScreen(middle + Vec3(halfSize, 0));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The home screen says what the device is doing in the party, and the note covers no fighter's name.
+TEST(PartyStatus, SaysWhatThePartyIsClearOfTheNames) {
+    Party party(1);
+    ASSERT_TRUE(party.connect());
+    party.run(3);
+    const std::vector<std::pair<TestGame*, std::string>> notes{{&party.host(), "Hosting a party of 2"},
+                                                               {&party.client(0), "In a party of 2"}};
+    for (const auto& [game, note] : notes) {
+        for (const Vec2 size : {Vec2(800, 600), Vec2(1280, 720), Vec2(3440, 1440)}) {
+            game->game().display().setFullScreen(false);
+            game->game().display().fitWindow(size);
+            party.run(1);
+            EXPECT_TRUE(showsText(*game, note)) << note;
+            const Rect badge =
+                game->scene().find("Canvas/PartyStatus/Badge")->get<RectTransform>()->frame().area;
+            const auto tags = game->scene().all<WorldText>();
+            EXPECT_EQ(tags.size(), 2u);
+            for (const auto& tag : tags)
+                EXPECT_FALSE(overlap(badge, screenAreaOf(*tag)))
+                    << tag->text << " at " << size.x << "x" << size.y;
+        }
+    }
+    click(party.host(), "Canvas/Minor/Store");
+    party.run(1);
+    EXPECT_FALSE(showsText(party.host(), "Hosting a party of 2")) << "only on the home screen";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "content/match/party_objects.h"
 
+#include "content/menu/rewards.h"
 #include "content/ui/controls.h"
+#include "content/ui/motion.h"
 #include "engine/game.h"
 #include "engine/net/lobby.h"
 #include "engine/net/network.h"
 #include "engine/ui/canvas.h"
 #include "frontend/move_text_with_click.h"
+#include "frontend/panels.h"
 #include "match/loading_cover.h"
 #include "match/network_errors.h"
 #include "match/party_status.h"
@@ -26,6 +29,9 @@ constexpr Vec2 captionSize{1200, 80};
 constexpr Vec2 captionOffset{0, -110};
 constexpr Vec2 statusSize{560, theme::controlHeight};
 constexpr Vec2 statusIconSize{56, 56};
+/// Left of the wallet, as high up.
+constexpr Vec2 statusOffset = walletOffset - Vec2(walletSize.x + theme::gap, 0);
+constexpr Vec2 statusEntrance{0, 120};
 
 GameObject& addLoadingCover(GameObject& canvas) {
     GameObject& cover = addTouchArea(canvas, "Loading", whole);
@@ -37,16 +43,17 @@ GameObject& addLoadingCover(GameObject& canvas) {
     return cover;
 }
 
-/// Beside the button that leads to the party's pages.
-void addPartyStatus(GameObject& home) {
-    Place place = at(anchor::right, {theme::gap, 0}, statusSize);
-    place.pivot = anchor::left;
-    GameObject& holder = addWidget(*home.find("Multiplayer"), "Status", place);
+/// In the top row of the home screen, beside the wallet, where the fighters and their names never come.
+void addPartyStatus(GameObject& canvas) {
+    GameObject& holder = addWidget(canvas, "PartyStatus", at(anchor::topRight, statusOffset, statusSize));
     Image& badge = addSurface(holder, "Badge", whole, theme::well);
+    addPanelMotion(badge.object(), *badge.object().get<RectTransform>(),
+                   {panelStates::barShown, panelStates::barHidden, statusEntrance});
     addIcon(badge.object(), at(anchor::left, {theme::gap, 0}, statusIconSize), "host");
 
     auto& status = holder.add<PartyStatus>();
     status.badge = badge.object();
+    status.home = canvas.find("Minor");
     const Place rest = whole.inset(statusIconSize.x + 2 * theme::gap, 0, theme::gap, 0);
     status.text = addLabel(badge.object(), "Text", rest, "", theme::body.left());
 }
@@ -81,7 +88,7 @@ void addPartyFlow(GameObject& canvas) {
     GameObject& playButton = *canvas.find("Minor/SinglePlayer");
     lockForGuests(playButton);
     playButton.add<OpenCampaign>();
-    addPartyStatus(*canvas.find("Minor"));
+    addPartyStatus(canvas);
 
     canvas.add<DisplayLoadingOnReconnect>().loadingObject = addLoadingCover(canvas);
     canvas.add<JoinedBadGame>().message =

@@ -13,8 +13,6 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 walletSize{410, theme::controlHeight};
-constexpr Vec2 walletOffset{-theme::margin, -24};
 constexpr float balanceShare = 0.5f;
 constexpr float balanceInset = 8;
 constexpr Vec2 coinSize{64, 64};
