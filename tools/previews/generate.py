@@ -11,15 +11,10 @@ VIEW_WIDTH = 300  # In world units.
 SEA_SHOWN = 4
 INK = "#1c1a22"
 
-# A match draws its biome by chance, so the pictures simply take turns. Each has its sky, top and bottom.
-SKIES = {
-    "Meadow": ("#4aa3ee", "#cdeefc"),
-    "Canyon": ("#58b4e0", "#ffe9c0"),
-    "Autumn": ("#7a8cf0", "#ffd9c8"),
-    "Frost": ("#6ea4e8", "#e4f2ff"),
-    "Glowcap": ("#46358c", "#d79ae8"),
-    "Ember": ("#7a2f4c", "#ffa860"),
-}
+# A match draws its biome by chance, so a picture draws the arena as on paper, in colours that belong to no biome.
+SKY = ("#fff6df", "#eadcb8")
+EARTH = "#8b7f9e"
+GRASS_TOP = "#c4b9da"
 MATERIALS = {"stone": "#b9c0cc", "wood": "#d99550", "steel": "#7f93b0"}
 LIQUIDS = {"water": "#3aa0e8", "lava": "#ff6a28"}
 BALLOONS = ["#f0484f", "#ffd23e", "#61d14a"]
@@ -56,8 +51,8 @@ def rounded(points, radius):
 
 
 class Picture:
-    def __init__(self, arena, biome):
-        self.arena, self.biome, self.shapes = arena, biome, []
+    def __init__(self, arena):
+        self.arena, self.shapes = arena, []
         self.scale = 2 * HALF_WIDTH / VIEW_WIDTH
         self.middle = arena["sea"]["level"] - SEA_SHOWN + HALF_HEIGHT / self.scale
 
@@ -71,7 +66,7 @@ class Picture:
         return self.arena.get(kind, [])
 
     def land(self, form):
-        colour = MATERIALS.get(form["material"], self.biome["baseColor"])
+        colour = MATERIALS.get(form["material"], EARTH)
         return rounded(form["outline"], form.get("round", 0)), colour
 
     def draw_land(self):
@@ -87,7 +82,7 @@ class Picture:
     def draw_grass(self, outline, depth=5.5, edge=1.3):
         turn = sum((b[0] - a[0]) * (b[1] + a[1]) for a, b in zip(outline, outline[1:] + outline[:1]))
         outline = outline if turn > 0 else outline[::-1]
-        colour = self.biome["grassColor"]
+        colour = GRASS_TOP
         for (ax, ay), (bx, by) in zip(outline, outline[1:] + outline[:1]):
             if bx - ax > abs(by - ay) * 0.8:
                 strip = [(ax, ay - edge), (bx, by - edge), (bx, by - depth), (ax, ay - depth)]
@@ -132,7 +127,7 @@ class Picture:
         self.draw_platforms()
         self.draw_spinners()
         self.draw_pieces()
-        top, bottom = SKIES[self.biome["name"]]
+        top, bottom = SKY
         frame = f'x="-{HALF_WIDTH}" y="-{HALF_HEIGHT}" width="{2 * HALF_WIDTH}" height="{2 * HALF_HEIGHT}" rx="14"'
         return "\n".join([
             '<svg xmlns="http://www.w3.org/2000/svg" width="440" height="264" viewBox="-220 -132 440 264">',
@@ -151,12 +146,10 @@ def load(folder):
 
 
 def main():
-    biomes = {biome["name"]: biome for biome in load("Biomes")}
-    turns = list(SKIES)
     folder = ASSETS / "art" / "arenas"
     folder.mkdir(exist_ok=True)
     for index, arena in enumerate(load("arenas")):
-        (folder / f"{index + 1}.svg").write_text(Picture(arena, biomes[turns[index % len(turns)]]).svg())
+        (folder / f"{index + 1}.svg").write_text(Picture(arena).svg())
 
 
 if __name__ == "__main__":
