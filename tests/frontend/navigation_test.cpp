@@ -1,16 +1,23 @@
 #include "content/menu/sections.h"
+#include "engine/game.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/placed_graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
 #include "shared/names.h"
+#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 #include "support/ui_driver.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace tf {
 namespace {
@@ -70,6 +77,50 @@ TEST_F(Navigation, OnAWideScreenEveryPageKeepsToTheMiddle) {
                 game.scene().find("Canvas/" + page.name + "/Box")->get<RectTransform>()->frame().area;
             EXPECT_GE(box.min.x, (wide.x - band) / 2) << page.name;
             EXPECT_LE(box.max.x, (wide.x + band) / 2) << page.name;
+        }
+        click(game, section.bar + "/Back");
+    }
+}
+
+/// Every text on the screen that is drawn smaller than that, as it would be drawn now.
+std::vector<std::string> textsBelow(TestGame& game, float pixels) {
+    std::vector<std::string> small;
+    for (const PlacedGraphic& entry : game.game().ui().placed()) {
+        const auto label = entry.graphic->object().get<Text>();
+        if (!label || entry.tint.a <= 0 || label->text.empty() || entry.frame.collapsed()) continue;
+        const TextLayout layout =
+            layOutText(game.game().fonts(), {label->text, label->font, glm::round(entry.frame.size()),
+                                             label->wrap, label->minScale});
+        if (const float drawn = layout.font.size * entry.frame.scale.y; drawn < pixels)
+            small.push_back(fmt::format("\"{}\" at {:.1f} px", label->text, drawn));
+    }
+    return small;
+}
+
+// The smallest window that the game allows still shows every word at a size that can be read.
+TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
+    constexpr float smallestReadable = 11;
+    constexpr int levels = 21;
+    constexpr float gradeStep = 10;
+    // Every other level has a grade, of every kind, and the others none yet.
+    for (int level = 0; level < levels; level += 2)
+        game.game().prefs().setFloat(prefKeys::levelRecord(level),
+                                     gradeStep * static_cast<float>(level / 2 + 1));
+    game.scene().load(scenes::lobby);
+    game.game().display().setFullScreen(false);
+    game.game().display().fitWindow({800, 600});
+    const auto expectReadable = [&](const std::string& where) {
+        game.run(1);
+        EXPECT_THAT(textsBelow(game, smallestReadable), testing::IsEmpty()) << where;
+    };
+    expectReadable("the daily reward");
+    click(game, "DailyReward(Clone)/Box/Body/OK");
+    expectReadable("home");
+    for (const MenuSection& section : menuSections()) {
+        click(game, "Canvas/Minor/" + section.button);
+        for (const MenuPage& page : section.pages) {
+            if (section.pages.size() > 1) click(game, section.bar + "/" + page.name);
+            expectReadable(page.name);
         }
         click(game, section.bar + "/Back");
     }

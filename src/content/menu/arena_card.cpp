@@ -2,10 +2,9 @@
 
 namespace tf {
 
-Image& addArenaPicture(GameObject& card, int index, float cardWidth) {
-    constexpr float rim = 10;
+Image& addArenaPicture(GameObject& card, int index, float width, float top) {
     constexpr Vec2 shape{1, 0.6f};
-    return addPicture(card, "Picture", at(anchor::top, {0, -rim}, shape * (cardWidth - 2 * rim)),
+    return addPicture(card, "Picture", at(anchor::top, {0, -top}, shape * width),
                       Sprite("arenas/" + std::to_string(index + 1)));
 }
 

@@ -4,7 +4,7 @@
 
 namespace tf {
 
-/// Puts the picture of that arena into the top of a card of that width.
-Image& addArenaPicture(GameObject& card, int index, float cardWidth);
+/// Puts the picture of that arena, that wide, into the top of a card, `top` below its edge.
+Image& addArenaPicture(GameObject& card, int index, float width, float top);
 
 } // namespace tf

@@ -14,8 +14,14 @@ namespace {
 
 constexpr Vec2 cardSize{204, 230};
 constexpr float cardGap = 14;
-constexpr Vec2 badgeSize{56, 56};
-constexpr Vec2 badgeOffset{-4, -4};
+/// In the number's row, clear of the picture.
+constexpr Vec2 badgeSize{38, 38};
+constexpr Vec2 badgeOffset{-10, -96};
+constexpr float numberTextSize = 30;
+/// Big enough to read on the smallest window.
+constexpr float lineTextSize = 27;
+constexpr float pictureWidth = 150;
+constexpr float pictureTop = 8;
 
 struct CardLook {
     Color color;
@@ -31,18 +37,20 @@ CardLook lookFor(StartCampaignLevel::Progress progress) {
     return {theme::violet, "ui/icons/lock"};
 }
 
-void addLine(GameObject& card, std::string name, float top, float height, std::string text,
-             const TextLook& look) {
-    constexpr float side = 14;
-    addLabel(card, std::move(name), fromTop(top, height).inset(side, 0, side, 0), std::move(text), look);
+Text& addLine(GameObject& card, std::string name, float top, float height, std::string text,
+              const TextLook& look) {
+    constexpr float side = 12;
+    return addLabel(card, std::move(name), fromTop(top, height).inset(side, 0, side, 0), std::move(text),
+                    look);
 }
 
-/// The level's components find the grade and the number by their places among the children.
+/// The level's components find the grade and the number by their places among the children. The arena's
+/// name may take two lines, so that no line needs to shrink.
 Image& dressCard(GameObject& card, const Level& level, int index) {
-    addLine(card, "Grade", 191, 28, "", theme::body.sized(23));
-    addLine(card, "Arena", 161, 30, level.name, theme::label.sized(24));
-    addLine(card, "Number", 121, 42, "", theme::label.sized(36));
-    addArenaPicture(card, index, cardSize.x);
+    addLine(card, "Grade", 195, 32, "", theme::body.sized(lineTextSize));
+    addLine(card, "Arena", 132, 63, level.name, theme::label.sized(lineTextSize).wrapped());
+    addLine(card, "Number", 98, 34, "", theme::label.sized(numberTextSize));
+    addArenaPicture(card, index, pictureWidth, pictureTop);
     return addIcon(card, at(anchor::topRight, badgeOffset, badgeSize), "lock");
 }
 

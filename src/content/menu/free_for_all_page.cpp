@@ -16,13 +16,15 @@ constexpr float mapsShare = 0.66f;
 constexpr float headingHeight = 56;
 constexpr int mapColumns = 4;
 constexpr Vec2 mapCardSize{234, 224};
-constexpr float mapNameSize = 26;
+constexpr float pictureRim = 10;
+/// Big enough to read on the smallest window.
+constexpr float mapNameSize = 28;
 constexpr float mapNameHeight = 80;
 constexpr float cardPadding = 12;
 constexpr Vec2 tickSize{50, 50};
 constexpr float modeHeight = 142;
 constexpr float modeNameHeight = 84;
-constexpr float modeNoteSize = 26;
+constexpr float modeNoteSize = 28;
 constexpr float startHeight = 130;
 constexpr float startTextSize = 60;
 
@@ -54,7 +56,7 @@ void makeChoice(Toggle& toggle, ShopItemType kind, int id) {
 
 Toggle& addMapCard(GameObject& parent, const Place& place, const std::string& name, int id) {
     GameObject& card = addSurface(parent, name, place, theme::card, theme::violet).object();
-    addArenaPicture(card, id, mapCardSize.x);
+    addArenaPicture(card, id, mapCardSize.x - 2 * pictureRim, pictureRim);
     const Place strip = fromBottom(cardPadding / 2, mapNameHeight).inset(cardPadding, 0, cardPadding, 0);
     GameObject& footer = addWidget(card, "Footer", strip);
     addLabel(footer, "Label", whole.inset(tickSize.x + cardPadding, 0, 0, 0), name,
@@ -69,7 +71,7 @@ Toggle& addModeCard(GameObject& parent, const Place& place, const Mode& mode) {
     GameObject& header = addWidget(face, "Header", fromTop(0, modeNameHeight));
     addLabel(header, "Label", whole.inset(tickSize.x + cardPadding, 0, 0, 0), mode.name, theme::label.left());
     addLabel(face, "Summary", whole.inset(0, modeNameHeight - cardPadding, 0, 0), mode.summary,
-             theme::body.sized(modeNoteSize).left());
+             theme::body.sized(modeNoteSize).left().wrapped());
     return makeToggle(card, addWidget(header, "Box", at(anchor::left, {}, tickSize)));
 }
 
