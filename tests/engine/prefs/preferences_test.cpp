@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -123,6 +125,20 @@ TEST_F(PreferencesTest, AStoreWaitsForTheOtherGameAndThenLosesNeitherGamesChange
     EXPECT_EQ(onDisk.getInt("Counters"), 85);
     EXPECT_EQ(onDisk.getInt("wins"), 3);
     EXPECT_FALSE(onDisk.has("name"));
+}
+
+TEST_F(PreferencesTest, AGameThatWasKilledHoldsTheFileNoLonger) {
+    keepProgress();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const Preferences holder(file);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Preferences(file).takeNotices(), Notices{});
 }
 
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileAndNoDraft) {
