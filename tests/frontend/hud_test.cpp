@@ -11,7 +11,7 @@
 #include "world/arena_catalogue.h"
 #include "world/generate_terrain.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tf {
 namespace {
@@ -48,6 +48,18 @@ TEST(Hud, TheControlsStripStaysUntilThePlayerMovesAndThePauseMenuListsThemAll) {
     match.run(1);
     for (const std::string_view control : {"Grapple", "Crouch", "Reload", "By touch"})
         EXPECT_TRUE(showsText(game, control)) << control;
+}
+
+TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
+    TestMatch match({.arena = flatArena(), .bots = 1});
+    TestGame& game = match.host();
+    game.game().display().setFullScreen(false);
+    game.game().display().fitWindow({800, 600});
+    match.run(1);
+    EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << "the HUD";
+    game.tap(Key::Escape);
+    match.run(1);
+    EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << "the pause menu";
 }
 
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {

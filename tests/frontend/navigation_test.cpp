@@ -3,11 +3,8 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/placed_graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_layout.h"
-#include "engine/ui/ui.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
@@ -16,7 +13,6 @@
 #include "shared/sync_data.h"
 #include "support/ui_driver.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace tf {
@@ -82,24 +78,8 @@ TEST_F(Navigation, OnAWideScreenEveryPageKeepsToTheMiddle) {
     }
 }
 
-/// Every text on the screen that is drawn smaller than that, as it would be drawn now.
-std::vector<std::string> textsBelow(TestGame& game, float pixels) {
-    std::vector<std::string> small;
-    for (const PlacedGraphic& entry : game.game().ui().placed()) {
-        const auto label = entry.graphic->object().get<Text>();
-        if (!label || entry.tint.a <= 0 || label->text.empty() || entry.frame.collapsed()) continue;
-        const TextLayout layout =
-            layOutText(game.game().fonts(), {label->text, label->font, glm::round(entry.frame.size()),
-                                             label->wrap, label->minScale});
-        if (const float drawn = layout.font.size * entry.frame.scale.y; drawn < pixels)
-            small.push_back(fmt::format("\"{}\" at {:.1f} px", label->text, drawn));
-    }
-    return small;
-}
-
 // The smallest window that the game allows still shows every word at a size that can be read.
 TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
-    constexpr float smallestReadable = 11;
     constexpr int levels = 21;
     constexpr float gradeStep = 10;
     // Every other level has a grade, of every kind, and the others none yet.
@@ -111,7 +91,7 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     game.game().display().fitWindow({800, 600});
     const auto expectReadable = [&](const std::string& where) {
         game.run(1);
-        EXPECT_THAT(textsBelow(game, smallestReadable), testing::IsEmpty()) << where;
+        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << where;
     };
     expectReadable("the daily reward");
     click(game, "DailyReward(Clone)/Box/Body/OK");

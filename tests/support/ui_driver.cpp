@@ -6,8 +6,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +80,21 @@ bool showsText(TestGame& game, std::string_view words) {
         const auto label = entry.graphic->object().get<Text>();
         return label && entry.tint.a > 0 && label->text.find(words) != std::string::npos;
     });
+}
+
+std::vector<std::string> unreadableTexts(TestGame& game) {
+    constexpr float smallestReadable = 11;
+    std::vector<std::string> small;
+    for (const PlacedGraphic& entry : game.game().ui().placed()) {
+        const auto label = entry.graphic->object().get<Text>();
+        if (!label || entry.tint.a <= 0 || label->text.empty() || entry.frame.collapsed()) continue;
+        const TextLayout layout =
+            layOutText(game.game().fonts(), {label->text, label->font, glm::round(entry.frame.size()),
+                                             label->wrap, label->minScale});
+        if (const float drawn = layout.font.size * entry.frame.scale.y; drawn < smallestReadable)
+            small.push_back(fmt::format("\"{}\" at {:.1f} px", label->text, drawn));
+    }
+    return small;
 }
 
 bool reachable(TestGame& game, GameObject& target) {

@@ -2,7 +2,9 @@
 
 #include "support/test_game.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Works the interface as a player does: by pointer and key events, on what can be seen. Objects are named by
 // paths such as "Canvas/Minor/Shop". Whatever cannot be reached fails the running test.
@@ -12,6 +14,8 @@ namespace tf {
 bool visible(TestGame& game, std::string_view path);
 /// Whether some text on the screen contains these words.
 bool showsText(TestGame& game, std::string_view words);
+/// Every text on the screen, with its size, that is drawn smaller than the 11 pixels that still read well.
+std::vector<std::string> unreadableTexts(TestGame& game);
 /// Whether a press in the middle of the object would land on it, rather than on a cover or on nothing.
 bool reachable(TestGame& game, GameObject& target);
 

@@ -24,6 +24,8 @@ constexpr int listColumns = 4;
 constexpr float padding = 16;
 constexpr float rowHeight = 62;
 constexpr float touchLineHeight = 48;
+/// As small as reads well on the smallest window.
+constexpr float touchTextSize = 28;
 constexpr float keySide = 50;
 constexpr float wideKey = 104;
 constexpr float keyGap = 4;
@@ -129,7 +131,7 @@ void addControlsList(GameObject& parent) {
     }
     addLabel(parent, "Touch", fromBottom(padding / 2, touchLineHeight).inset(padding, 0, padding, 0),
              "By touch: the left stick moves and jumps. Push the right one to its edge to fire.",
-             theme::note.sized(26).tinted(theme::cream));
+             theme::note.sized(touchTextSize).tinted(theme::cream));
 }
 
 void addStartNote(GameObject& hud, UpdateUI& controller) {
