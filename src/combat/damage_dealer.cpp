@@ -111,7 +111,10 @@ void DamageDealer::SpawnParticle(const Contact& contact) {
         scene().instantiate(gunParticle, flat(point.position), lookAlong(point.normal));
     if (contact.layer != layers::bodyPart) return;
     sprayFromBody(particle, contact);
-    if (punching) markPunch(contact);
+    if (punching)
+        markPunch(contact);
+    else if (localFired)
+        markShot(contact);
 }
 
 void DamageDealer::markPunch(const Contact& contact) {
@@ -119,6 +122,16 @@ void DamageDealer::markPunch(const Contact& contact) {
     GameObject& hit = scene().instantiate(hitMarker, flat(contact.points.front().position));
     hit.get<SpriteRenderer>()->color = ouchie;
     hit.destroy(isRootOrLimbEnd(*contact.other) ? solidHitTime : glancingHitTime);
+}
+
+/// Tells the shooter that the shot has hurt somebody.
+void DamageDealer::markShot(const Contact& contact) {
+    constexpr float shownTime = 0.15f, shrink = 0.5f;
+    const Ref<HealthAI> victim = BodyHit::of(*contact.other).fighter;
+    if (!victim || victim->dead() || isFriendlyFire(*victim)) return;
+    GameObject& mark = scene().instantiate(hitMarker, flat(contact.points.front().position));
+    mark.setLocalScale(mark.localScale() * shrink);
+    mark.destroy(shownTime);
 }
 
 void DamageDealer::play(const AudioClip& clip) const {

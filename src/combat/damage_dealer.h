@@ -35,7 +35,7 @@ public:
     float damage = 0.0f;
     Template particle;    ///< For a hit on a fighter.
     Template gunParticle; ///< For a hit on the ground.
-    Template hitMarker;   ///< For a punch that lands.
+    Template hitMarker;   ///< For a punch that lands, and smaller for a shot of this device's player.
     Color ouchie{0.8f, 0.05f, 0.05f, 1.0f};
     AudioClip splat;
     AudioClip ping;
@@ -62,6 +62,7 @@ private:
     void showContact(const Contact& contact);
     void SpawnParticle(const Contact& contact);
     void markPunch(const Contact& contact);
+    void markShot(const Contact& contact);
     void hurt(HealthAI& victim, bool spared);
     bool isFriendlyFire(const HealthAI& victim) const;
     void play(const AudioClip& clip) const;

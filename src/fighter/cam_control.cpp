@@ -11,7 +11,9 @@ namespace tf {
 
 void CameraMount::makeRig(GameObject& fighter) {
     cameraGO = fighter.scene().instantiate(cam, fighter.position());
-    cameraGO->get<CamFollowAI>()->parent = fighter;
+    const auto follow = cameraGO->get<CamFollowAI>();
+    follow->parent = fighter;
+    follow->keptWithin = keptWithin;
     aim->get<followMouse>()->cam = cameraGO->get<Camera>();
 }
 

@@ -11,6 +11,8 @@ struct CameraMount {
     Ref<GameObject> aim;
     Template cam;
     Ref<GameObject> cameraGO;
+    /// Handed to the rig's `CamFollowAI`.
+    float keptWithin = 0.0f;
 
 protected:
     void makeRig(GameObject& fighter);

@@ -4,6 +4,7 @@
 
 namespace tf {
 
+class Camera;
 class RigidBody;
 
 /// Pushes the camera rig toward its fighter, so that the view trails it softly.
@@ -16,13 +17,18 @@ public:
     Vec3 offset{};
     /// How far to the right of the fighter the view comes to rest.
     float aside = 0.0f;
+    /// However fast the fighter goes, it stays within this share of the way from the middle of the picture to
+    /// its edges. Zero leaves it to the push alone.
+    float keptWithin = 0.0f;
 
 private:
     void start() override;
     void physicsStep(float dt) override;
+    void keepInView();
 
     /// Where the fighter was last seen.
     Vec3 target{};
+    Ref<Camera> camera_;
 };
 
 /// Keeps its object exactly over another.

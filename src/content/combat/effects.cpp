@@ -62,9 +62,11 @@ Template effectOf(std::string name, std::vector<Burst> bursts) {
 }
 
 // clang-format off
-constexpr Burst drops{.sprite = "effects/drop", .count = 10, .lifetime = {0.3f, 0.6f}, .size = {0.8f, 1.7f},
+constexpr Burst drops{.sprite = "effects/drop", .count = 10, .lifetime = {0.3f, 0.6f}, .size = {1.3f, 2.4f},
                       .speed = {14, 46}, .spread = 42, .gravity = 60, .streaks = true};
-constexpr Burst impactStar{.sprite = "effects/star", .lifetime = {0.1f, 0.12f}, .size = {4.5f, 5.5f}, .endSize = 0.5f};
+// Outlined and hot, so that it shows on a white limb and against any sky, yet well short of a death's burst.
+constexpr Burst impactBurst{.sprite = "effects/hit_marker", .color = flame, .lifetime = {0.12f, 0.14f},
+                            .size = {0.6f, 0.75f}, .endSize = 0.6f};
 constexpr Burst sparks{.sprite = "effects/spark", .color = flame, .count = 6, .lifetime = {0.15f, 0.35f},
                        .size = {1.2f, 2.2f}, .speed = {20, 50}, .spread = 60, .gravity = 50, .streaks = true};
 constexpr Burst grit{.color = pale.withAlpha(0.8f), .count = 3, .size = {1.2f, 2.2f}, .endSize = 1.4f,
@@ -93,7 +95,7 @@ AudioClip splatSound() {
 } // namespace
 
 Template effects::bodyHit() {
-    return effectOf("Body Hit", {drops, impactStar});
+    return effectOf("Body Hit", {drops, impactBurst});
 }
 
 Template effects::groundHit() {

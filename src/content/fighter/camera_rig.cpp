@@ -5,6 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "fighter/cam_follow_ai.h"
+#include "fighter/camera_shake.h"
+#include "fighter/name_tag_fade.h"
 #include "shared/names.h"
 #include "world/backgrounds.h"
 
@@ -23,7 +25,10 @@ Template rigTemplate(RigPlan plan) {
     return {"Main Camera", [plan](GameObject& rig) {
                 constexpr float depth = -50.0f;
                 rig.setTag(tags::mainCamera);
-                rig.add<Camera>().orthographicSize = plan.halfHeight;
+                auto& camera = rig.add<Camera>();
+                camera.orthographicSize = plan.halfHeight;
+                rig.add<CameraShake>().camera = camera;
+                rig.add<NameTagFade>().camera = camera;
                 rig.add<AudioSource>().clip = AudioClip("ui/click");
 
                 auto& follow = rig.add<CamFollowAI>();

@@ -1,10 +1,14 @@
 #include "content/fighter/fighter_looks.h"
 
+#include "combat/health_ai.h"
+#include "combat/hit_flash.h"
 #include "engine/net/network_identity.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "fighter/colouriser_ai.h"
+#include "fighter/own_fighter_mark.h"
 #include "fighter/skin_apply.h"
+#include "fighter/spawn_rocket_ai.h"
 #include "fighter/sync_name.h"
 
 namespace tf {
@@ -17,7 +21,43 @@ void addHalo(GameObject& root) {
     halo.add<SpriteRenderer>(Sprite("effects/glow")).material.tint = colors::white.withAlpha(0.55f);
 }
 
+/// The body's pictures, as its skin lists them.
+std::vector<Ref<SpriteRenderer>> bodyPictures(const FighterRig& rig) {
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const auto& part : rig.root->get<SkinApply>()->spriteRenderers)
+        pictures.insert(pictures.end(), part.begin(), part.end());
+    return pictures;
+}
+
+SilhouetteRenderer& addSilhouette(const FighterRig& rig, std::string name, int order, Color color) {
+    auto& silhouette = rig.root->addChild(std::move(name)).add<SilhouetteRenderer>();
+    silhouette.shapes = bodyPictures(rig);
+    silhouette.order = order;
+    silhouette.color = color;
+    return silhouette;
+}
+
 } // namespace
+
+void addHitFlash(const FighterRig& rig) {
+    // Hot, so that it shows on white limbs and on a body of any colour.
+    constexpr Color flashColor = Color::hex(0xff3b30);
+    constexpr int overBody = static_cast<int>(FighterLayer::hand) + 1;
+    auto& hits = rig.root->add<HitFlash>();
+    hits.health = rig.root->get<HealthAI>();
+    hits.arrival = rig.root->get<SpawnRocketAI>();
+    hits.flash = addSilhouette(rig, "Flash", overBody, flashColor);
+}
+
+void addOwnMark(const FighterRig& rig) {
+    constexpr Color outlineColor = colors::white;
+    constexpr float outlineWidth = 0.3f;
+    constexpr int underBody = static_cast<int>(FighterLayer::jetpack) - 1;
+    auto& mark = rig.root->add<OwnFighterMark>();
+    mark.health = rig.root->get<HealthAI>();
+    mark.outline = addSilhouette(rig, "Outline", underBody, outlineColor);
+    mark.outline->spread = outlineWidth;
+}
 
 void addLooks(const FighterRig& rig, std::string_view skin) {
     auto& wardrobe = rig.root->add<SkinApply>();

@@ -68,6 +68,7 @@ FighterRig buildMatchFighter(GameObject& root, FighterKind kind) {
     root.add<SyncPos>().rb = root.get<RigidBody>();
     root.add<SyncPosChild>().child = rig.aim;
     arm(rig, kind);
+    addHitFlash(rig);
     looks.deathBurst = root.get<HealthAI>()->deathExplode->get<ParticleSystem>();
     hearDeath(rig);
 
@@ -89,7 +90,12 @@ void mountCamera(const FighterRig& rig, CameraMount& mount, const Template& came
 
 void buildHuman(GameObject& root) {
     const FighterRig rig = buildMatchFighter<PlayerControl>(root, FighterKind::human);
-    mountCamera(rig, root.add<CamControl>(), matchCameraTemplate());
+    // However fast the player's fighter goes, it stays at least a quarter of the way from every edge.
+    constexpr float keptWithin = 0.75f;
+    auto& mount = root.add<CamControl>();
+    mountCamera(rig, mount, matchCameraTemplate());
+    mount.keptWithin = keptWithin;
+    addOwnMark(rig);
     root.add<Reconnect>();
     root.add<PosHUD>();
 }

@@ -13,7 +13,7 @@ Ref<Camera> Camera::main(const Scene& scene) {
 
 View Camera::view() const {
     const Vec2 frameSize = display().size();
-    return {object().drawnPose().position, frameSize.y / (2 * orthographicSize), frameSize};
+    return {Vec2(object().drawnPose().position) + shake, frameSize.y / (2 * orthographicSize), frameSize};
 }
 
 } // namespace tf

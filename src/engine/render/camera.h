@@ -12,6 +12,8 @@ public:
     /// Half the height of what it shows, in world units.
     float orthographicSize = 5;
     Color background = colors::black;
+    /// Moves the picture by this much in the world, without moving the camera's object: for a shake.
+    Vec2 shake{0, 0};
 
     /// The one whose picture is shown: the youngest that is running.
     static Ref<Camera> main(const Scene& scene);

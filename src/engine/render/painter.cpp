@@ -67,9 +67,10 @@ void Painter::sprite(const Sprite& sprite, const Placement& placement, const Spr
     if (!sprite || style.color.a <= 0 || !list_.shows(placement.bounds())) return;
     const Vec2 scale = Vec2(glm::length(placement.right), glm::length(placement.up)) / art_.size(sprite);
     const bool stretched = std::max(scale.x, scale.y) > std::min(scale.x, scale.y) * maxSoftStretch;
-    const SpriteRaster& raster = caches_.sprites.find(
-        art_.picture(sprite), scale,
-        {.softEdge = !placement.upright() && !stretched, .splitAccents = style.keepAccents});
+    const SpriteRaster& raster = caches_.sprites.find(art_.picture(sprite), scale,
+                                                      {.softEdge = !placement.upright() && !stretched,
+                                                       .splitAccents = style.keepAccents && !style.flat,
+                                                       .flat = style.flat});
 
     const VertexColor tint = toVertexColor(style.color, style.additive);
     const bool solid = style.color.a >= 1 && !style.additive;

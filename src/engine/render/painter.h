@@ -24,6 +24,8 @@ struct SpriteStyle {
     bool keepAccents = false;
     /// Adds light to what lies behind instead of covering it.
     bool additive = false;
+    /// Fills the picture's shape with the colour alone.
+    bool flat = false;
 
     static SpriteStyle of(const Material& material, Color color) {
         return {.color = material.shade(color),

@@ -109,6 +109,40 @@ TEST_F(Drawing, MaterialsSwitchTintAndAddLight) {
     EXPECT_THAT(at(0, 0), Shows(colors::red + blue));
 }
 
+TEST_F(Drawing, ASilhouetteCoversItsShapesOrOutlinesThemAndALineCanHaveAnOutline) {
+    SpriteRenderer& square = place("square", {}, blue);
+    const auto silhouette = [&](std::string_view name, Color color, int order) -> SilhouetteRenderer& {
+        auto& shape = test.scene().create(name).add<SilhouetteRenderer>();
+        shape.shapes = {square};
+        shape.color = color;
+        shape.order = order;
+        return shape;
+    };
+    silhouette("Outline", colors::red, -1).spread = 1;
+    SilhouetteRenderer& flash = silhouette("Flash", green, 1);
+    auto& line = test.scene().create("Rope").add<LineRenderer>();
+    line.points = {{-9, 10, 0}, {9, 10, 0}};
+    line.width = 1;
+    line.outline = 0.5f;
+    line.outlineColor = colors::red;
+    line.color = blue;
+    draw();
+    EXPECT_THAT(at(0, 0), Shows(green));
+    EXPECT_THAT(at(2.6f, 0), Shows(colors::red));
+    EXPECT_THAT(at(0, -2.6f), Shows(colors::red));
+    EXPECT_THAT(at(3.5f, 0), Shows(colors::black));
+    EXPECT_THAT(at(0, 10), Shows(blue));
+    EXPECT_THAT(at(0, 10.8f), Shows(colors::red));
+    EXPECT_THAT(at(0, 11.6f), Shows(colors::black));
+
+    flash.setEnabled(false);
+    square.sprite = Sprite("flag");
+    draw();
+    EXPECT_THAT(at(1, 2), Shows(blue)) << "the outline follows the picture";
+    EXPECT_THAT(at(-0.5f, 2), Shows(colors::red));
+    EXPECT_THAT(at(-1.5f, 2), Shows(colors::black));
+}
+
 TEST_F(Drawing, ABodyAndWhatItCarriesShowBetweenTwoSteps) {
     GameObject& body = test.scene().create("Body");
     body.addChild("Hat", {0, 10, 0}).add<SpriteRenderer>(Sprite("square"));

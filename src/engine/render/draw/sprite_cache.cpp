@@ -42,6 +42,10 @@ Bitmap takeAccents(Bitmap& bitmap) {
     return accents;
 }
 
+void flatten(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+}
+
 Vec2 sizeOf(const Svg& picture) {
     return {picture.viewBox().width, picture.viewBox().height};
 }
@@ -94,6 +98,7 @@ void SpriteCache::rasterise(const Svg& picture, Entry& entry) {
         std::exp2(static_cast<float>(entry.level) / levelsPerDoubling) * frameSize_.y / referenceHeight;
     const glm::ivec2 size = glm::max(glm::round(sizeOf(picture) * density), Vec2(1));
     Bitmap bitmap = picture.rasterise(size.x, size.y);
+    if (entry.kind.flat) flatten(bitmap);
 
     SpriteRaster& raster = entry.raster;
     raster.pixel = 1.0f / Vec2(size);

@@ -18,6 +18,8 @@ struct RasterKind {
     bool softEdge = false;
     /// Keeps the pixels with a clear hue apart from the greys.
     bool splitAccents = false;
+    /// White wherever the picture is: its shape alone.
+    bool flat = false;
 
     auto operator<=>(const RasterKind&) const = default;
 };

@@ -26,7 +26,7 @@ void WorldPass::collect(const Scene& scene) {
 }
 
 void WorldPass::paint(const Scene& scene, Painter& painter, const View& view) {
-    collect<MeshRenderer, LineRenderer, SpriteRenderer, ParticleSystem, WorldText>(scene);
+    collect<MeshRenderer, LineRenderer, SpriteRenderer, SilhouetteRenderer, ParticleSystem, WorldText>(scene);
     std::ranges::sort(ranks_);
     for (const Rank& rank : ranks_) {
         const Entry& entry = entries_[rank.entry];

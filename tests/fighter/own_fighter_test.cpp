@@ -1,0 +1,82 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "fighter/sync_name.h"
+#include "support/combatant.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+/// Two players whose fighters stand side by side, closer than their name tags are wide.
+class OwnFighter : public testing::Test {
+protected:
+    OwnFighter() {
+        keepMatchGoing(match);
+        host.standAt(200);
+        guest.standAt(206);
+        match.run(5);
+    }
+
+    static std::pair<int, int> ordersOf(const GameObject& body) {
+        const auto pictures = body.allBelow<SpriteRenderer>();
+        const auto [low, high] =
+            std::ranges::minmax(pictures, {}, [](const auto& picture) { return picture->order; });
+        return {low->order, high->order};
+    }
+    static bool outlined(const GameObject& body) {
+        return body.find("Outline")->get<SilhouetteRenderer>()->enabled();
+    }
+    /// How strongly each peer shows its own player's name tag, and the other's.
+    static std::pair<float, float> tagsOn(TestGame& peer) {
+        std::pair<float, float> strengths;
+        peer.scene().forEachRunning<SyncName>([&](const SyncName& tag) {
+            const bool own = tag.parent == Ref(localFighter(peer));
+            (own ? strengths.first : strengths.second) = tag.text->material.strength;
+        });
+        return strengths;
+    }
+
+    TestMatch match{{.clients = 1}};
+    Combatant host{match, match.host()};
+    Combatant guest{match, match.client(0)};
+};
+
+TEST_F(OwnFighter, EachPeerDrawsItsOwnFighterOverTheOtherWithAnOutlineAndItsTagOverTheOthers) {
+    for (const auto& [own, other] : {std::pair{host, guest}, {guest, host}}) {
+        TestGame& peer = own.game();
+        const GameObject& theirs = *copyOn(peer, other.body());
+        EXPECT_GT(ordersOf(own.body()).first, ordersOf(theirs).second);
+        EXPECT_TRUE(outlined(own.body()) && !outlined(theirs));
+        const auto [ownTag, otherTag] = tagsOn(peer);
+        EXPECT_EQ(ownTag, 1);
+        EXPECT_EQ(otherTag, 0) << "a tag that would overlap fades";
+    }
+
+    guest.standAt(240);
+    match.run(1);
+    for (TestGame& peer : match.games()) EXPECT_EQ(tagsOn(peer), std::pair(1.0f, 1.0f)) << "apart, both show";
+
+    host.setHealth(0);
+    match.run(0.5f);
+    EXPECT_FALSE(outlined(host.body())) << "the outline goes with its fighter's life";
+}
+
+TEST_F(OwnFighter, TheViewKeepsItsFighterWellInsideItHoweverFastItGoes) {
+    const Camera& camera = *Camera::main(host.game().scene());
+    for (const float x : {-80.0f, 90.0f}) {
+        host.standAt(x);
+        match.step(2);
+        const View view = camera.view();
+        const Vec2 offCentre =
+            (view.toScreen(host.body().position()) - view.frameSize * 0.5f) / view.frameSize;
+        EXPECT_LT(std::abs(offCentre.x), 0.4f) << x;
+        EXPECT_LT(std::abs(offCentre.y), 0.4f) << x;
+    }
+}
+
+} // namespace
+} // namespace tf
