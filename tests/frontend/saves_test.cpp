@@ -1,5 +1,6 @@
 #include "engine/services/files.h"
 #include "engine/services/local_game_platform.h"
+#include "engine/services/local_rewarded_videos.h"
 #include "support/installation.h"
 #include "support/log_capture.h"
 #include "support/shop_driver.h"
@@ -52,6 +53,16 @@ TEST_F(Saves, WhatCannotBeSavedIsNeitherBoughtNorPaidOnScreen) {
     EXPECT_FALSE(prefs().has(windmillRidge));
     EXPECT_TRUE(showsText(game(), "300"));
     EXPECT_FALSE(record().maps[4]);
+    closeMessage(game());
+
+    click(game(), "Wallet/Video");
+    game().run(LocalRewardedVideos::clipSeconds + 3);
+    EXPECT_TRUE(showsText(game(), "The 125 counters of the video could not be saved"));
+    closeMessage(game());
+    click(game(), "Rewards/Video/Box/Body/Close");
+    game().run(1);
+    EXPECT_EQ(prefs().getInt("Counters"), 300);
+    EXPECT_TRUE(showsText(game(), "300"));
 
     fs::remove(file().string() + ".new");
     launch();
