@@ -12,7 +12,7 @@ class RigidBody;
 class GhostMovement final : public NetworkBehaviour {
 public:
     Ref<RigidBody> rb;
-    float force = 200.0f;
+    float force = 200.0f; ///< Force units in every step, for each unit of the stick's deflection.
     Template cameraGO;
     /// The dead body.
     SyncVar<Ref<GameObject>> parent{this};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shared/key_flags.h"
 
 #include <array>
 #include <optional>
@@ -30,7 +31,7 @@ public:
     bool upsideDown = false;
     float fireRate = 2.1f; ///< Shots a second.
     /// Rounds in each slot of the inventory.
-    std::array<int, 4> bulletsLeft{};
+    std::array<int, slotCount> bulletsLeft{};
 
     /// Takes on a weapon's firing values.
     void equip(const Item& weapon);

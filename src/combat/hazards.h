@@ -12,7 +12,7 @@ class HealthAI;
 /// Hurts a fighter that touches it, and then nobody for half a second.
 class DamageSpike final : public Component {
 public:
-    float damage = 0.0f;
+    float damage = 0.0f; ///< Health taken at each touch.
     Template particle;
     AudioClip splat;
 
@@ -30,8 +30,8 @@ private:
 /// A kill zone. It kills a human that touches it, at most one a second, and throws anybody else back up.
 class KillPlayer final : public Component {
 public:
-    float damage = 100000.0f;
-    bool endKill = false; ///< Kills everybody, always.
+    float damage = 100000.0f; ///< Health taken: more than anybody has.
+    bool endKill = false;     ///< Kills everybody, always.
 
 private:
     void contactBegan(const Contact& contact) override;

@@ -30,7 +30,7 @@ struct Item {
     Vec3 spawnPosition{};
     Vec3 spawnScale{};
     Vec3 spawnRotation{};
-    float mass = 0.0f;
+    float mass = 0.0f; ///< Of the gun in the hand, in the units of the fighter's own parts.
 
     // The muzzle.
     Vec3 muzzlePosition{};
@@ -41,20 +41,20 @@ struct Item {
     Template bullet;
     Template shell;
     AudioClip shot;
-    float damage = 0.0f;   ///< Of each pellet.
-    float fireRate = 0.0f; ///< Shots a second.
-    float bloom = 2.0f;
-    int recoil = 0;
-    int impact = 0;
-    int bulletSplit = 1; ///< A shot has between half as many pellets and one fewer, and at least one.
-    int burstSize = 0;
-    float burstTime = 0.0f;
+    float damage = 0.0f;    ///< Health that each pellet takes.
+    float fireRate = 0.0f;  ///< Shots a second.
+    float bloom = 2.0f;     ///< A pellet strays up to this far across the barrel for each unit along it.
+    int recoil = 0;         ///< Kick, in thirds of a recoil strength (`Recoil::recoilPerStrength`).
+    int impact = 0;         ///< Launch force: a share of it, as the gun divides it, times 100 force units.
+    int bulletSplit = 1;    ///< A shot has between half as many pellets and one fewer, and at least one.
+    int burstSize = 0;      ///< Shots in a burst; 0 fires without pause.
+    float burstTime = 0.0f; ///< Seconds of pause after a burst.
 
     // Ammunition.
     int magazineSize = 10;   ///< A magazine of one never runs out.
     int currentBullets = 10; ///< What it holds after it was thrown or dropped.
     bool mag = true;
-    float reloadTime = 3.0f;
+    float reloadTime = 3.0f; ///< Seconds.
     AudioClip reload;
 
     bool special = false; ///< Bots fetch it even if they have one like it.

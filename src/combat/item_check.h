@@ -14,7 +14,7 @@ class WeaponIndexHolder;
 /// everybody.
 class ItemCheck final : public NetworkBehaviour {
 public:
-    float pickupDistance = 15.0f;
+    float pickupDistance = 15.0f; ///< World units from the aim point.
     Ref<GameObject> aim;
     Ref<RefrenceKeeperAI> refrenceKeeper;
     Ref<ShootAI> shoot;

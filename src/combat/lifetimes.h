@@ -7,7 +7,7 @@ namespace tf {
 
 class Despawn final : public Component {
 public:
-    float secondsLeft = 1.0f;
+    float secondsLeft = 1.0f; ///< From the first frame.
 
 private:
     void start() override { Destroyer(); }
@@ -16,7 +16,7 @@ private:
 
 class KillDust final : public Component {
 public:
-    float time = 1.0f;
+    float time = 1.0f; ///< Seconds from the first frame.
 
 private:
     void start() override { object().destroy(time); }

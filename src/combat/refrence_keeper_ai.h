@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/network_behaviour.h"
+#include "shared/key_flags.h"
 
 namespace tf {
 
@@ -14,8 +15,6 @@ struct Item;
 /// pickups.
 class RefrenceKeeperAI final : public NetworkBehaviour {
 public:
-    static constexpr int slotCount = 4;
-
     Ref<SwitchWeaponAI> switchWeapon;
     /// Drops what the fighter carried when it dies.
     Ref<SpawnItem> spawnItem;

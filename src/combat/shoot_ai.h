@@ -32,7 +32,7 @@ public:
     Ref<AudioSource> audioSource;
     Template punchParticle;
     AudioClip punch;
-    float punchForce = 10.0f;
+    float punchForce = 10.0f; ///< Force units for each unit of the swing, ten pushes in one frame.
     bool notAI = false;
 
     /// The relay object that speaks for this body, if it has one.

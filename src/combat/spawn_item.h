@@ -2,6 +2,7 @@
 
 #include "engine/net/network_behaviour.h"
 #include "engine/scene/template.h"
+#include "shared/key_flags.h"
 
 #include <bitset>
 
@@ -12,7 +13,7 @@ class SpawnItem final : public NetworkBehaviour {
 public:
     Template WeaponItem;
     Ref<GameObject> aim;
-    float force = 0.0f;
+    float force = 0.0f; ///< Of a throw: force units for each unit of the swing, ten pushes in one frame.
 
     /// Hurls a weapon toward the aim point, from `direction` to the side of `position`. Despite its name it
     /// is no message: where no server runs, the weapon exists on this peer alone.
@@ -31,7 +32,7 @@ private:
 
     Rpc<Ref<GameObject>> RpcSpawnDropped{this, "RpcSpawnDropped", &SpawnItem::markThrown};
 
-    std::bitset<4> droppedSlots_;
+    std::bitset<slotCount> droppedSlots_;
 };
 
 } // namespace tf

@@ -14,7 +14,7 @@ public:
     /// Where the short rays that look for footing start.
     Ref<GameObject> rbLt;
     Ref<GameObject> rbRt;
-    float dist = 12.0f;
+    float dist = 12.0f; ///< World units below the footing points within which ground counts as near.
 
     /// The ground is close below, and the hook does not hold the body.
     bool touchingGround = true;

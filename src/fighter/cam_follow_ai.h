@@ -12,7 +12,7 @@ class CamFollowAI final : public Component {
 public:
     Ref<GameObject> parent;
     Ref<RigidBody> rb;
-    float force = 0.0f;
+    float force = 0.0f; ///< Force units a second for each world unit between the camera and its target.
     /// Only z counts: the rig's depth.
     Vec3 offset{};
     /// How far to the right of the fighter the view comes to rest.

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
+#include "shared/key_flags.h"
 
 namespace tf {
 
@@ -14,9 +15,8 @@ void KeyBinding::store(Preferences& prefs, const SyncData& record) const {
 }
 
 bool choosesSlot(Key key) {
-    constexpr int slots = 4;
     const int offset = static_cast<int>(key) - static_cast<int>(Key::Digit1);
-    return offset >= 0 && offset < slots;
+    return offset >= 0 && offset < slotCount;
 }
 
 void restoreKeyBindings(Game& game) {

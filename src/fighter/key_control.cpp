@@ -8,7 +8,7 @@ namespace tf {
 
 void KeyControl::pressSlot(int slot) {
     bool* const flags[] = {&one, &two, &three, &four};
-    *flags[glm::clamp(slot, 1, 4) - 1] = true;
+    *flags[glm::clamp(slot, 1, slotCount) - 1] = true;
 }
 
 void KeyControl::releaseHeldKeys() {

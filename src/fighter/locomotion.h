@@ -29,9 +29,9 @@ public:
     Ref<RigidBody> rLeg;
     Ref<Animator> anim;
 
-    float walkForce = 40000.0f;
-    float jumpForce = 40000.0f;
-    float maxSpeed = 45.0f;
+    float walkForce = 40000.0f; ///< Force units a second.
+    float jumpForce = 40000.0f; ///< Force units a second, for each of a jump's pushes.
+    float maxSpeed = 45.0f;     ///< World units a second, beyond which walking pushes back.
 
     // Left, right and crouch are held.
     bool a = false;

@@ -4,13 +4,14 @@
 #include "engine/input/input.h"
 #include "fighter/spawn_rocket_ai.h"
 #include "frontend/update_ui.h"
+#include "shared/key_flags.h"
 #include "shared/sync_data.h"
 
 namespace tf {
 namespace {
 
 constexpr int firstSlot = 1;
-constexpr int lastSlot = 4;
+constexpr int lastSlot = slotCount;
 
 void follow(const Input& input, Key key, bool& flag) {
     if (input.pressed(key) || input.released(key)) flag = input.held(key);

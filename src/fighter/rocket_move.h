@@ -11,7 +11,7 @@ class SpawnRocketAI;
 /// The arrival pod: its engine, its steering, its explosion, and the tie between it and its passenger.
 class RocketMove final : public Component {
 public:
-    float force = 600.0f;
+    float force = 600.0f; ///< Force units a second for each world unit to the target.
     Ref<AudioSource> audioSource;
     AudioClip explosion;
     /// The passenger's root.

@@ -9,7 +9,7 @@ class RigidBody;
 /// Sends one point from a body's owner to the other peers, several times a second.
 class PointRelay : public NetworkBehaviour {
 public:
-    float sendRate = 9.0f;
+    float sendRate = 9.0f; ///< Messages a second.
 
     Command<Vec2> CmdSetPos{this, "CmdSetPos", &PointRelay::relay};
     Rpc<Vec2> RpcSetPos{this, "RpcSetPos", &PointRelay::deliver};

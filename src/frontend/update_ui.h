@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shared/key_flags.h"
 
 #include <array>
 #include <vector>
@@ -16,8 +17,6 @@ class SlotUI;
 /// object "Inventory", whose first child holds the inventory panel's slots.
 class UpdateUI final : public Component {
 public:
-    static constexpr int slotCount = 4;
-
     /// The inventory of this device's fighter, once it has arrived.
     Ref<RefrenceKeeperAI> refrenceKeeper;
     Ref<HealthBars> healthBars;

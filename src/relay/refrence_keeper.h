@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "shared/key_flags.h"
 
 namespace tf {
 
@@ -11,7 +12,6 @@ struct Item;
 /// The inventory of this peer's own ragdoll, whose slots the number keys choose.
 class RefrenceKeeper final : public Component {
 public:
-    static constexpr int slotCount = 4;
     /// The distance of a weapon that has been taken: beyond any reach.
     static constexpr float outOfReach = 20.0f;
 

@@ -2,6 +2,13 @@
 
 #include <string_view>
 
+namespace tf {
+
+/// A fighter's inventory has this many slots, each with a key flag and a key of its own.
+inline constexpr int slotCount = 4;
+
+} // namespace tf
+
 /// The names under which a driver's wishes travel to every copy of its fighter.
 namespace tf::keyFlags {
 

@@ -7,7 +7,7 @@ namespace tf {
 /// Drives its body round, up to a speed.
 class SpinTerrain final : public Component {
 public:
-    /// Torque per second.
+    /// Torque units a second.
     float amount = 50;
     /// In radians per second, anticlockwise.
     float targetSpeed = 20;

@@ -1,5 +1,6 @@
 #include "combat/ballistics.h"
 #include "combat/weapon_catalogue.h"
+#include "engine/scene/scene.h"
 #include "engine/services/definition.h"
 #include "support/test_game.h"
 
@@ -50,6 +51,18 @@ TEST(WeaponCatalogue, ABadFileIsRefusedByNameAndField) {
     // The pistol's file might as well be missing: its id is what is missing, not the next file's.
     EXPECT_EQ(refusal(game, "id", "40"), "Items: no file has the id 0; they run from 0 without gaps");
     EXPECT_NE(refusal(game, "id", "16").find("id: is taken by another item"), std::string::npos);
+}
+
+TEST(WeaponCatalogue, BotsKnowEveryHealingItemByItsModel) {
+    TestGame game;
+    game.step();
+    for (const WeaponList& entry : game.shared<WeaponCatalogue>().entries()) {
+        const Item& item = entry.WeaponItem;
+        if (!item.itemModel) continue; // The bare hands.
+        SCOPED_TRACE(item.itemModel.id());
+        const GameObject& model = game.scene().instantiate(item.itemModel, {});
+        EXPECT_EQ(model.child(0).name(), item.heal ? "Heal" : "Solid");
+    }
 }
 
 TEST(Ballistics, AShotHasFromHalfItsSplitToOneFewerPellets) {

@@ -1,5 +1,6 @@
 #include "combat/damage_dealer.h"
 #include "combat/ghost_movement.h"
+#include "combat/weapon_catalogue.h"
 #include "content/relay/relay_objects.h"
 #include "engine/anim/animator.h"
 #include "engine/net/network.h"
@@ -65,7 +66,9 @@ TEST_P(RelayGuest, CannotTakeOrDestroyWhatIsNotItsOwnNorSpawn) {
 
 TEST_P(RelayGuest, IndexesOutOfRangeChangeNothing) {
     settle();
-    for (const int index : {-1, 15, 17, 100, 1 << 30}) {
+    constexpr int medkit = 15;
+    const int pastTheLast = static_cast<int>(player.shared<WeaponCatalogue>().entries().size()) - 1;
+    for (const int index : {-1, medkit, pastTheLast, Item::bareHandsId, 1 << 30}) {
         relay().get<SyncWeapon>()->CmdSwitchWeaponIndex(index);
         relay().get<SyncWeapon>()->CmdFire(1);
     }

@@ -19,8 +19,17 @@
 #include "engine/services/definition.h"
 #include "shared/names.h"
 
+#include <algorithm>
+
 namespace tf {
 namespace {
+
+/// Whether some healing item is shown with this picture.
+bool heals(Game& game, const Sprite& sprite) {
+    return std::ranges::any_of(game.shared().get<WeaponCatalogue>().entries(), [&](const WeaponList& entry) {
+        return entry.WeaponItem.heal && entry.WeaponItem.itemModel.id() == sprite.name();
+    });
+}
 
 /// A model is its picture, and a box of the same size that is solid only while the weapon lies in the world.
 void buildModel(GameObject& root, const Sprite& sprite) {
@@ -31,9 +40,8 @@ void buildModel(GameObject& root, const Sprite& sprite) {
     const Rect bounds = root.game().art().bounds(sprite);
     const Vec2 size = bounds.size() / Sprite::unitsPerWorldUnit * solidShare;
     // Bots leave alone what is called "Heal".
-    const bool heals = sprite.name() == "weapons/medkit";
-    GameObject& solid =
-        root.addChild(heals ? "Heal" : "Solid", flat(bounds.centre() / Sprite::unitsPerWorldUnit));
+    GameObject& solid = root.addChild(heals(root.game(), sprite) ? "Heal" : "Solid",
+                                      flat(bounds.centre() / Sprite::unitsPerWorldUnit));
     solid.setActive(false);
     solid.add<Collider>(BoxShape{Vec3(size, thickness)});
     root.addChild("Magazine");

@@ -45,7 +45,7 @@ void addAmmoCount(GameObject& slot, int index) {
 
 /// One of a row of four around `centre`. Its first child is the icon, its second the highlight frame.
 SlotParts addSlot(GameObject& parent, int index, Vec2 centre, Vec2 size, SelectWeapon& selector) {
-    const float column = static_cast<float>(index) - (UpdateUI::slotCount - 1) / 2.0f;
+    const float column = static_cast<float>(index) - (slotCount - 1) / 2.0f;
     const Place place = at(anchor::centre, centre + Vec2(column * (size.x + theme::gap), 0), size);
     const std::string digit = std::to_string(index + 1);
 
@@ -74,7 +74,7 @@ UpdateUI& addInventory(GameObject& canvas, GameObject& hud) {
         addSurface(root, "Panel", at(anchor::bottom, {0, panelRise}, panelSize), theme::panel).object();
     controller.canvas = controller.itemsParent = panel;
 
-    for (int index = 0; index < UpdateUI::slotCount; ++index) {
+    for (int index = 0; index < slotCount; ++index) {
         const SlotParts small = addSlot(strip, index, {}, stripSlotSize, selector);
         const SlotParts large = addSlot(panel, index, {0, panelSlotDrop}, panelSlotSize, selector);
         controller.HUDSlots.at(static_cast<std::size_t>(index)) = small.frame;

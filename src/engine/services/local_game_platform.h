@@ -15,14 +15,14 @@ public:
     explicit LocalGamePlatform(const std::filesystem::path& dataFolder);
 
     void signIn(const std::function<void(bool success)>& done) override;
-    void setPopupPosition(PopupPosition position) override { popupPosition_ = position; }
+    /// The game's own pop-up has one place.
+    void setPopupPosition(PopupPosition) override {}
     void unlock(const std::string& achievement) override;
     void reportScore(const std::string& leaderboard, int score) override;
 
     bool isUnlocked(const std::string& achievement) const;
     int score(const std::string& leaderboard) const;
 
-    PopupPosition popupPosition() const { return popupPosition_; }
     /// The oldest unlock that the player has not been shown yet.
     std::optional<std::string> takePopup();
 
@@ -34,7 +34,6 @@ public:
 private:
     Preferences records_;
     bool signedIn_ = false;
-    PopupPosition popupPosition_ = PopupPosition::Bottom;
     std::deque<std::string> popups_;
 };
 

@@ -36,10 +36,6 @@ void LocalRewardedVideos::advance(float seconds) {
     if (secondsLeft_ == 0) report(VideoEvent::Rewarded);
 }
 
-void LocalRewardedVideos::leaveApplication() {
-    if (showing_) report(VideoEvent::LeavingApplication);
-}
-
 void LocalRewardedVideos::close() {
     if (!showing_) return;
     showing_ = false;

@@ -20,8 +20,6 @@ public:
     bool isShowing() const { return showing_; }
     float secondsLeft() const { return secondsLeft_; }
     void advance(float seconds);
-    /// The player follows the clip's link out of the game.
-    void leaveApplication();
     void close();
 
 private:

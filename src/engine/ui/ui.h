@@ -26,8 +26,6 @@ public:
     /// Whether a finger has touched the screen since the game started.
     bool touched() const { return touched_; }
 
-    /// The control that was pressed last, until something else is pressed or it is hidden.
-    Ref<Selectable> selection() const { return selection_; }
     void select(Ref<Selectable> control);
 
 private:
@@ -37,6 +35,7 @@ private:
 
     Game& game_;
     PointerRouter router_;
+    /// The control that was pressed last, until something else is pressed or it is hidden.
     Ref<Selectable> selection_;
     bool touched_ = false;
 };
