@@ -52,7 +52,8 @@ TEST_P(RelayWeapons, AFifthWeaponReplacesTheActiveOneWhichCanBeTakenAgain) {
     party.run(3);
     const Ref<GameObject> dropped = player.scene().find("Pickup(Clone)");
     ASSERT_TRUE(dropped);
-    moveTo(dropped->position().x);
+    // Beside it: a body put down on a floating weapon knocks it away.
+    moveTo(dropped->position().x - 4);
     press(Key::E);
     EXPECT_EQ(&inventory().activeItem(), &item(3));
     EXPECT_FALSE(dropped);

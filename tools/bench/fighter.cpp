@@ -1,6 +1,7 @@
 #include "bench/random_player.h"
 #include "bench/scenarios.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/hinge_joint.h"
 #include "fighter/ai_setup.h"
 #include "fighter/player_control.h"
@@ -12,6 +13,20 @@
 namespace tf::bench {
 namespace {
 
+/// Counts what ground one part of the fighter touches.
+class GroundTouches final : public Component {
+public:
+    int count = 0;
+
+private:
+    void contactBegan(const Contact& contact) override {
+        if (contact.layer == layers::ground) ++count;
+    }
+    void contactEnded(const Contact& contact) override {
+        if (contact.layer == layers::ground) --count;
+    }
+};
+
 /// One fighter on flat ground, watched frame by frame.
 class Trial final {
 public:
@@ -20,7 +35,11 @@ public:
     float jointGap = 0.0f;
 
     /// Alone, the fighter would win at once, and the end panel would take the pointer.
-    Trial() { body().get<AISetup>()->setEnabled(false); }
+    Trial() {
+        body().get<AISetup>()->setEnabled(false);
+        for (const Ref<Collider>& collider : body().allBelow<Collider>())
+            touches_.push_back(collider->object().add<GroundTouches>());
+    }
 
     TestGame& game() { return match_.host(); }
     GameObject& body() { return localFighter(game()); }
@@ -38,35 +57,71 @@ public:
     void watch(float seconds, const std::function<void()>& eachFrame = {}) {
         for (long frame = std::lround(seconds / TestGame::frameLength); frame > 0; --frame) {
             if (eachFrame) eachFrame();
-            match_.step();
-            tilt = std::max(tilt, std::abs(signedAngle(body().angle())));
-            height = std::max(height, body().position().y - restingHeight_);
-            for (const Ref<HingeJoint>& hinge : body().allBelow<HingeJoint>())
-                jointGap = std::max(jointGap, hinge->gap());
+            step();
         }
     }
 
+    /// Watches until `done` holds after a frame, for at most `limit`, and gives the time that took.
+    float secondsUntil(float limit, const std::function<bool()>& done) {
+        for (long frame = 1; frame <= std::lround(limit / TestGame::frameLength); ++frame) {
+            step();
+            if (done()) return static_cast<float>(frame) * TestGame::frameLength;
+        }
+        return limit;
+    }
+
+    /// Some part of the fighter touches the ground.
+    bool grounded() const {
+        return std::ranges::any_of(touches_, [](const Ref<GroundTouches>& part) { return part->count > 0; });
+    }
+
+    /// How far the right foot is ahead of the left.
+    float feetApart() {
+        const auto footX = [&](std::string_view path) { return body().find(path)->position().x; };
+        return footX("ULRLR/LLRLR/LimbEnd") - footX("ULLLR/LLLLR/LimbEnd");
+    }
+
 private:
+    void step() {
+        match_.step();
+        tilt = std::max(tilt, std::abs(signedAngle(body().angle())));
+        height = std::max(height, body().position().y - restingHeight_);
+        for (const Ref<HingeJoint>& hinge : body().allBelow<HingeJoint>())
+            jointGap = std::max(jointGap, hinge->gap());
+    }
+
     TestMatch match_;
+    std::vector<Ref<GroundTouches>> touches_;
     float restingHeight_ = 0.0f;
 };
 
+/// The stride has visibly begun once one foot has moved this far along the ground against the other, from
+/// where the two stood when the key went down: about a quarter of a leg, and far more than standing sways
+/// them. The delay counts from the frame in which the key goes down, so it includes the key's way to the
+/// body.
+constexpr float visibleStride = 1.0f;
+
 void measureWalking(Trial& trial) {
     constexpr float stretch = 3.0f;
+    constexpr float runUp = 1.0f;
     constexpr float idealSpeed = 49.0f;
     float worstSpeed = idealSpeed;
     float worstTilt = 0.0f;
+    float worstDelay = 0.0f;
     float strideSum = 0.0f;
     float lastAhead = 0.0f;
     for (const auto& [key, start] : {std::pair{Key::D, -150.0f}, {Key::A, 150.0f}}) {
         trial.settleAt(start);
+        const float standingApart = trial.feetApart();
         trial.game().hold(key);
-        trial.watch(1.0f);
+        const float delay = trial.secondsUntil(
+            runUp, [&] { return std::abs(trial.feetApart() - standingApart) >= visibleStride; });
+        worstDelay = std::max(worstDelay, delay);
+        trial.watch(runUp - delay);
         trial.tilt = 0.0f;
         const float from = trial.body().position().x;
         trial.watch(stretch, [&] {
-            const auto footX = [&](std::string_view path) { return trial.body().find(path)->position().x; };
-            const float ahead = footX("ULRLR/LLRLR/LimbEnd") - footX("ULLLR/LLLLR/LimbEnd");
+            const float ahead = trial.feetApart();
             strideSum += std::abs(ahead - std::exchange(lastAhead, ahead));
         });
         trial.game().release(key);
@@ -77,13 +132,21 @@ void measureWalking(Trial& trial) {
     report("walk_speed", worstSpeed);
     report("walk_tilt_deg", worstTilt);
     report("feet_passing_speed", strideSum / (2.0f * stretch));
+    report("stride_delay_s", worstDelay);
 }
 
+/// Time in the air: from the first frame in which no part of the fighter touches the ground to the first in
+/// which one does again.
 void measureJumping(Trial& trial) {
+    constexpr float takeOffLimit = 0.5f;
+    constexpr float flightLimit = 3.0f;
     trial.settleAt(0.0f);
     trial.game().tap(Key::Space);
-    trial.watch(2.0f);
+    const float takeOff = trial.secondsUntil(takeOffLimit, [&] { return !trial.grounded(); });
+    const float flight = trial.secondsUntil(flightLimit, [&] { return trial.grounded(); });
+    trial.watch(flightLimit - takeOff - flight);
     report("jump_height", trial.height);
+    report("jump_air_s", flight);
 
     trial.settleAt(0.0f);
     trial.watch(0.5f, [&] { trial.control().space = true; });

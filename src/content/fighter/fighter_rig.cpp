@@ -3,6 +3,7 @@
 #include "content/fighter/skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics.h"
 #include "shared/names.h"
 
 #include <array>
@@ -23,7 +24,7 @@ struct PartPlan {
     float friction = 0.3f;
 };
 
-constexpr float drag = 1.18f;
+constexpr float drag = 1.4f;
 constexpr float angularDrag = 14.0f;
 constexpr JointSpring legSpring{2800.0f, 40.0f};
 constexpr JointSpring spineSpring{5000.0f, 200.0f};
@@ -36,14 +37,14 @@ constexpr Span stiff{-1.0f, 1.0f};
 
 /// The torso turns as if it were far larger, which smooths the jolts of a stride.
 PartPlan torsoPlan() {
-    return {.shape = CapsuleShape{1.05f, 0.7f}, .mass = 1.58f, .inertia = 25.0f};
+    return {.shape = CapsuleShape{1.05f, 0.7f}, .mass = 1.264f, .inertia = 25.0f};
 }
 
 PartPlan headPlan() {
     return {.joint = axis::up * 1.4f,
             .shape = SphereShape{1.45f},
             .centre = axis::up * 1.3f,
-            .mass = 0.62f,
+            .mass = 0.496f,
             .inertia = 4.7f,
             .spring = spineSpring,
             .limits = Span{-25.0f, 25.0f}};
@@ -53,14 +54,14 @@ PartPlan hipsPlan() {
     return {.joint = axis::down * 1.1f,
             .shape = SphereShape{0.85f},
             .centre = axis::down * 0.4f,
-            .mass = 0.57f,
+            .mass = 0.456f,
             .inertia = 4.0f,
             .spring = spineSpring,
             .limits = Span{-30.0f, 30.0f}};
 }
 
 PartPlan jetpackPlan() {
-    return {.shape = SphereShape{0.9f}, .mass = 0.15f, .limits = stiff};
+    return {.shape = SphereShape{0.9f}, .mass = 0.12f, .limits = stiff};
 }
 
 /// A rod that hangs from its joint.
@@ -79,21 +80,21 @@ PartPlan segment(Vec3 joint, float length, float mass, JointSpring spring, std::
 std::array<PartPlan, 3> armPlan(float side, JointSpring spring) {
     constexpr float upper = 1.6f;
     constexpr float lower = 1.5f;
-    constexpr float mass = 0.16f;
+    constexpr float mass = 0.128f;
     return {segment({0.9f * side, 0.9f, 0.0f}, upper, mass, spring),
             segment(axis::down * upper, lower, mass, spring, Span{-140.0f, 140.0f}),
-            {.joint = axis::down * lower, .shape = SphereShape{0.55f}, .mass = 0.08f, .limits = stiff}};
+            {.joint = axis::down * lower, .shape = SphereShape{0.55f}, .mass = 0.064f, .limits = stiff}};
 }
 
 std::array<PartPlan, 3> legPlan(float side) {
     constexpr float upper = 2.2f;
     constexpr float lower = 2.0f;
-    constexpr float mass = 0.28f;
+    constexpr float mass = 0.224f;
     return {segment({0.5f * side, -0.8f, 0.0f}, upper, mass, legSpring, Span{-95.0f, 95.0f}),
             segment(axis::down * upper, lower, mass, legSpring, Span{-120.0f, 120.0f}),
             {.joint = axis::down * lower,
              .shape = SphereShape{0.5f},
-             .mass = 0.13f,
+             .mass = 0.104f,
              .limits = stiff,
              .friction = 5.5f}};
 }
@@ -148,7 +149,7 @@ void buildTrunk(FighterRig& rig) {
 
 void buildGun(FighterRig& rig) {
     rig.gun = rig.rightArm.end->addChild("Gun");
-    makeBody(*rig.gun, 0.1f, 2.0f, {});
+    makeBody(*rig.gun, 0.08f, 2.0f, {});
     hinge(*rig.gun, *rig.rightArm.end, gunSpring).useSpring = true;
     rig.weaponHand = rig.gun->addChild("WeaponHand");
     rig.muzzle = rig.weaponHand->addChild(objects::muzzle);
@@ -173,10 +174,11 @@ std::vector<Ref<GameObject>> FighterRig::posedParts() const {
     return {head, lowerBody, rightLeg.upper, rightLeg.lower, leftLeg.upper, leftLeg.lower};
 }
 
-FighterRig buildRagdoll(GameObject& root) {
+FighterRig buildRagdoll(GameObject& root, float gravity) {
     FighterRig rig{.root = root};
     buildTrunk(rig);
     rig.skeleton = root.addChild(objects::skeleton);
+    rig.neckBone = rig.skeleton->addChild("Neck");
     rig.rightArm = buildLimb(root, *rig.skeleton, "ULRA", "LLRA", armPlan(1.0f, gunArmSpring));
     rig.leftArm = buildLimb(root, *rig.skeleton, "ULLA", "LLLA", armPlan(-1.0f, armSpring));
     rig.rightLeg = buildLimb(*rig.lowerBody, *rig.skeleton, "ULRL", "LLRL", legPlan(1.0f));
@@ -186,6 +188,8 @@ FighterRig buildRagdoll(GameObject& root) {
     buildGun(rig);
     rig.grappleLauncher = root.addChild("GrappleLauncher");
     rig.aim = root.addChild(objects::aimPoint, axis::right * 20.0f);
+    for (const Ref<RigidBody>& body : root.allBelow<RigidBody>())
+        body->gravityScale = gravity / Physics::gravity;
     animateSkeleton(rig);
     return rig;
 }

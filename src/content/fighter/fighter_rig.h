@@ -45,6 +45,8 @@ struct FighterRig {
     Ref<GameObject> grappleLauncher;
     Ref<GameObject> aim;
     Ref<GameObject> skeleton;
+    /// The head's bone in the reference skeleton.
+    Ref<GameObject> neckBone;
 
     /// Every part that has a collider, the root first.
     std::vector<Ref<GameObject>> parts() const;
@@ -68,7 +70,11 @@ enum class FighterLayer {
     hand
 };
 
-/// Makes `root` the torso of a ragdoll, with its animated reference skeleton.
-FighterRig buildRagdoll(GameObject& root);
+/// For a body of a fighter's size, about the pull of the real world. The world's own lighter pull would leave
+/// it floating through every jump.
+inline constexpr float fighterGravity = 57.0f;
+
+/// Makes `root` the torso of a ragdoll, with its animated reference skeleton. Its parts fall at `gravity`.
+FighterRig buildRagdoll(GameObject& root, float gravity = fighterGravity);
 
 } // namespace tf

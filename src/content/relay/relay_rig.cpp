@@ -1,6 +1,7 @@
 #include "content/relay/relay_rig.h"
 
 #include "combat/weapon_mount.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/colouriser_ai.h"
@@ -20,7 +21,8 @@ SpriteRenderer& addEffect(GameObject& object, std::string_view picture, FighterL
 } // namespace
 
 FighterRig buildBelow(GameObject& root, std::string_view torso, std::string_view skeleton) {
-    const FighterRig rig = buildRagdoll(root.addChild(torso));
+    // The older design's jetpack was fitted to the world's own pull.
+    const FighterRig rig = buildRagdoll(root.addChild(torso), Physics::gravity);
     rig.skeleton->setName(skeleton);
     rig.skeleton->setParent(root);
     return rig;

@@ -23,6 +23,8 @@ class Physics final {
 public:
     static constexpr unsigned allLayers = ~0u;
     static constexpr float unlimited = std::numeric_limits<float>::infinity();
+    /// How fast a body falls whose `gravityScale` is 1.
+    static constexpr float gravity = 30.0f;
 
     Physics();
     ~Physics();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet/convert.h"
 #include "engine/physics/bullet/shapes.h"
+#include "engine/physics/physics.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtc/quaternion.hpp>
@@ -11,7 +12,6 @@
 namespace tf {
 namespace {
 
-constexpr double gravity = 30.0;
 /// Far above anything in play; it keeps a runaway body's numbers finite.
 constexpr float topSpeed = 2000.0f;
 
@@ -130,7 +130,7 @@ void Actor::applyBodySettings() {
     solid_.setLinearFactor({1.0, 1.0, 0.0});
     solid_.setAngularFactor(toBullet(body_->turnsAbout));
     solid_.setDamping(damping(body_->drag), damping(body_->angularDrag));
-    solid_.setGravity({0.0, -gravity * body_->gravityScale, 0.0});
+    solid_.setGravity({0.0, -static_cast<double>(Physics::gravity * body_->gravityScale), 0.0});
     solid_.setCcdSweptSphereRadius(body_->sweptRadius);
     solid_.setCcdMotionThreshold(body_->sweptRadius);
 }
