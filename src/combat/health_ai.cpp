@@ -41,8 +41,7 @@ void HealthAI::destroyAtOnce() {
 }
 
 void HealthAI::explode() {
-    constexpr Loudness loudness{.factor = 0.3f, .falloff = 2.0f};
-    audioSource->playOneShot(explosion, heardVolume(*this, loudness));
+    audioSource->playOneShot(explosion, heardVolume(*this, deathLoudness));
     deathExplode->setActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/net/network_behaviour.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/template.h"
+#include "shared/listener.h"
 
 namespace tf {
 
@@ -28,6 +29,7 @@ public:
     Ref<GameObject> wonPanel;
 
     Signal<const Death&> died;
+    static constexpr Loudness deathLoudness{.factor = 0.3f, .falloff = 2.0f};
 
     /// True from the fatal hit on, which may be a frame before `deaded`.
     bool dead() const { return deaded || health <= 0.0f; }

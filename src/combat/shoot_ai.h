@@ -32,6 +32,8 @@ public:
     Ref<AudioSource> audioSource;
     Template punchParticle;
     AudioClip punch;
+    /// Below a death, which has to be the bigger event.
+    static constexpr float punchLoudness = 0.1f;
     float punchForce = 10.0f; ///< Force units for each unit of the swing, ten pushes in one frame.
     bool notAI = false;
 

@@ -12,9 +12,8 @@
 namespace tf {
 
 Routine ShootAI::Punch() {
-    constexpr float loudness = 0.1f;
     constexpr float recovery = 0.3f, followThrough = 0.15f;
-    play(punch, loudness);
+    play(punch, punchLoudness);
     loopDown = false;
 
     GameObject& limb = swingLimb().object();

@@ -70,7 +70,7 @@ TEST_F(MovementTest, WalksAtItsSpeedLeftWinsAndItStopsWhenLetGo) {
 TEST_F(MovementTest, OnePressIsOneJumpOnTheHostToo) {
     int jumps = 0;
     game.game().audio().played.connect(
-        *body.get<AISetup>(), [&](const AudioClip& clip, float) { jumps += clip.name() == "fighter/jump"; });
+        *body.get<AISetup>(), [&](const Playback& sound) { jumps += sound.clip.name() == "fighter/jump"; });
     game.hold(Key::Space);
     match.run(3.0f);
     EXPECT_EQ(jumps, 1);

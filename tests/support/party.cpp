@@ -23,9 +23,11 @@ std::uint16_t freePort() {
     return UdpSocket().port();
 }
 
-Party::Party(int clients, TestGame::Content content, const Preparation& prepare) {
+Party::Party(int clients, TestGame::Content content, const Preparation& prepare, const HostSetup& setUpHost) {
     for (int i = 0; i <= clients; ++i) {
-        TestGame& game = games_.emplace_back(content, TestGame::isolated(i + 1));
+        GameSetup setup = TestGame::isolated(i + 1);
+        if (i == 0 && setUpHost) setUpHost(setup);
+        TestGame& game = games_.emplace_back(content, std::move(setup));
         if (prepare) prepare(game);
     }
     step(2); // One frame loads the scene and the next starts its objects.

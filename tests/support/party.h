@@ -16,11 +16,12 @@ std::uint16_t freePort();
 class Party {
 public:
     using Preparation = std::function<void(TestGame&)>;
+    using HostSetup = std::function<void(GameSetup&)>;
 
     /// Games that have shown their first scene and are not connected yet. `prepare` runs on each of them
-    /// before its first frame.
+    /// before its first frame; `setUpHost` changes the host's setup before it is made.
     explicit Party(int clients, TestGame::Content content = TestGame::Content::tumblefire,
-                   const Preparation& prepare = {});
+                   const Preparation& prepare = {}, const HostSetup& setUpHost = {});
 
     virtual ~Party() = default;
 

@@ -1,10 +1,7 @@
-#include "bench/random_player.h"
+#include "bench/brawl.h"
 #include "bench/scenarios.h"
 #include "engine/physics/physics.h"
 #include "engine/render/offscreen_renderer.h"
-#include "shared/sync_data.h"
-#include "support/test_match.h"
-#include "world/arena_catalogue.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,41 +9,11 @@
 namespace tf::bench {
 namespace {
 
-constexpr int lastLevel = 20;
 constexpr int framesMeasured = 20 * 60;
 
 double realSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-/// The last level, with bots that are awake and a fight in which no shot kills.
-class Brawl final {
-public:
-    explicit Brawl(std::optional<int> bots = {}) {
-        constexpr int endlessHealth = 1'000'000;
-        constexpr float untilBotsAreArmed = 12.0f;
-        party_.connect();
-        SyncData& match = game().shared<SyncData>();
-        const auto& level = game().shared<ArenaCatalogue>().levels.at(lastLevel);
-        match.isCampaign = true;
-        match.chunkID = lastLevel;
-        match.gameMode = level.gameMode;
-        match.numPlayers = bots.value_or(level.numBots);
-        match.health = match.botHealth = endlessHealth;
-        if (!party_.startMatch()) throw std::runtime_error("the match did not start");
-        party_.run(untilBotsAreArmed);
-    }
-
-    TestGame& game() { return party_.host(); }
-    void step() {
-        player_.play();
-        party_.step();
-    }
-
-private:
-    Party party_{0};
-    RandomPlayer player_{party_.host(), 1, true};
-};
 
 struct Cost {
     double simulation;

@@ -16,9 +16,9 @@ void report(std::string_view name, double value) {
 int main(int argc, char** argv) {
     using namespace tf;
     const std::map<std::string_view, void (*)()> scenarios{
-        {"campaign", bench::campaign}, {"combat", bench::combat},   {"fighter", bench::fighter},
-        {"load", bench::load},         {"network", bench::network}, {"saves", bench::saves},
-        {"soak", bench::soak},         {"traffic", bench::traffic},
+        {"campaign", bench::campaign}, {"combat", bench::combat}, {"fighter", bench::fighter},
+        {"load", bench::load},         {"mix", bench::mix},       {"network", bench::network},
+        {"saves", bench::saves},       {"soak", bench::soak},     {"traffic", bench::traffic},
     };
 
     const auto chosen = scenarios.find(argc == 2 ? argv[1] : "");

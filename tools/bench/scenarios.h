@@ -11,6 +11,7 @@ void campaign();
 void combat();
 void fighter();
 void load();
+void mix();
 void network();
 void saves();
 void soak();

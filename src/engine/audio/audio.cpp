@@ -17,7 +17,7 @@ Audio::~Audio() = default;
 
 Audio::Voice Audio::play(const AudioClip& clip, float volume, bool loop) {
     if (length(clip) <= 0.0) return 0;
-    played.emit(clip, volume);
+    played.emit({.clip = clip, .volume = volume});
     return mixer_ ? mixer_->play(pathOf(clip), volume, loop) : 0;
 }
 

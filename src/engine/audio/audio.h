@@ -10,6 +10,15 @@ namespace tf {
 
 class Mixer;
 
+/// One effect as it is started.
+struct Playback {
+    AudioClip clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    /// On top of the volume.
+    float gain = 1.0f;
+};
+
 /// The sound of one game: effects, and one line of music that is timed to the sample.
 class Audio final {
 public:
@@ -23,8 +32,8 @@ public:
     Voice play(const AudioClip& clip, float volume, bool loop);
     void setVolume(Voice voice, float volume);
     void stop(Voice voice);
-    /// Every effect that is started, with its volume.
-    Signal<const AudioClip&, float> played;
+    /// Every effect that is started.
+    Signal<const Playback&> played;
 
     /// The audio clock, in seconds.
     double now() const;
