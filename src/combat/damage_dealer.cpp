@@ -135,7 +135,7 @@ void DamageDealer::markShot(const Contact& contact) {
 }
 
 void DamageDealer::play(const AudioClip& clip) const {
-    if (audioSource) audioSource->playOneShot(clip, heardVolume(*this, hitLoudness));
+    if (audioSource) audioSource->playOneShot(clip, heard(*this, hitLoudness));
 }
 
 } // namespace tf

@@ -12,7 +12,7 @@ namespace tf {
 void DustMaker::contactBegan(const Contact& contact) {
     constexpr Loudness loudness{.factor = 0.1f, .falloff = 2.0f};
     if (health && (contact.layer != layers::ground || health->deaded)) return;
-    if (foot) audioSource->playOneShot(footstep, heardVolume(*this, loudness));
+    if (foot) audioSource->playOneShot(footstep, heard(*this, loudness));
     scene().instantiate(particle, object().position());
 }
 

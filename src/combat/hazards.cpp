@@ -27,7 +27,7 @@ void DamageSpike::contactBegan(const Contact& contact) {
     after(pause, [this] { damagable = true; });
 
     if (victim->hasAuthority()) victim->CmdUpdateHealth(damage);
-    audioSource->playOneShot(splat, heardVolume(*this, hitLoudness));
+    audioSource->playOneShot(splat, heard(*this, hitLoudness));
     if (particle && isRootOrLimbEnd(*contact.other)) sprayFromBody(particle, contact);
 }
 

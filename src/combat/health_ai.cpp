@@ -41,7 +41,7 @@ void HealthAI::destroyAtOnce() {
 }
 
 void HealthAI::explode() {
-    audioSource->playOneShot(explosion, heardVolume(*this, deathLoudness));
+    audioSource->playOneShot(explosion, heard(*this, deathLoudness));
     deathExplode->setActive(true);
 }
 

@@ -4,7 +4,9 @@
 #include "combat/spawn_item.h"
 #include "combat/switch_weapon_ai.h"
 #include "combat/weapon_catalogue.h"
+#include "engine/audio/audio_source.h"
 #include "frontend/update_ui.h"
+#include "shared/listener.h"
 
 namespace tf {
 
@@ -43,10 +45,12 @@ void RefrenceKeeperAI::select(int slot) {
     // Of the things that are no weapons, only the medical kit is shown in the hand, and only from the first
     // slot.
     constexpr int medkitId = 15;
+    const Item& before = activeItem();
     activeSlot = slot;
     const Item& item = activeItem();
     const bool shown = item.isWeapon() || (slot == 0 && item.id == medkitId);
     switchWeapon->Switch(shown ? item.id : Item::bareHandsId);
+    if (&item != &before) play(switchSound);
     if (updateUI) updateUI->HighlightSlot(activeSlot);
 }
 
@@ -55,6 +59,7 @@ void RefrenceKeeperAI::stow(const Item& item) {
     inventoryCount = std::min(inventoryCount + 1, slotCount + 1);
     weaponInventory[activeSlot] = &item;
     switchWeapon->Switch(item.id);
+    play(pickupSound);
     showSlots();
 }
 
@@ -85,6 +90,11 @@ void RefrenceKeeperAI::showSlots() const {
     if (!updateUI) return;
     updateUI->UpdateSlotsUI();
     updateUI->HighlightSlotOnPickup(activeSlot);
+}
+
+void RefrenceKeeperAI::play(const AudioClip& clip) const {
+    constexpr Loudness handling{0.3f};
+    if (audioSource) audioSource->playOneShot(clip, heard(*this, handling));
 }
 
 } // namespace tf

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/net/network_behaviour.h"
 #include "shared/key_flags.h"
 
 namespace tf {
 
+class AudioSource;
 class SpawnItem;
 class SwitchWeaponAI;
 class UpdateUI;
@@ -18,6 +20,9 @@ public:
     Ref<SwitchWeaponAI> switchWeapon;
     /// Drops what the fighter carried when it dies.
     Ref<SpawnItem> spawnItem;
+    Ref<AudioSource> audioSource;
+    AudioClip pickupSound;
+    AudioClip switchSound;
 
     /// Four slots, in which the bare hands count as an item; none once the fighter is dead.
     std::vector<const Item*> weaponInventory;
@@ -59,6 +64,7 @@ private:
 
     void select(int slot);
     void showSlots() const;
+    void play(const AudioClip& clip) const;
 
     std::vector<const Item*> lost_;
     bool done = false;

@@ -51,8 +51,11 @@ void ShootAI::update(float) {
 }
 
 void ShootAI::pullTrigger() {
+    constexpr float clickLoudness = 0.25f;
     const Item& weapon = refrenceKeeper->activeItem();
     if (weapon.magazineSize == 1) rounds() = 1;
+    // Once for each pull, also when the trigger is held as the last round goes.
+    if (rounds() <= 0 && std::exchange(firstClick, false)) play(empty, clickLoudness);
     if (rounds() > 0 && !reloading_ && !burstOff) {
         run(FireBullet());
         countBurst(weapon);
@@ -87,7 +90,7 @@ Attacker ShootAI::attacker() const {
 }
 
 void ShootAI::play(const AudioClip& clip, float loudness) const {
-    audioSource->playOneShot(clip, heardVolume(*this, {loudness}));
+    audioSource->playOneShot(clip, heard(*this, {loudness}));
 }
 
 } // namespace tf

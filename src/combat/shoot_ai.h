@@ -32,6 +32,9 @@ public:
     Ref<AudioSource> audioSource;
     Template punchParticle;
     AudioClip punch;
+    AudioClip heal;
+    /// The trigger of a gun that has no rounds left.
+    AudioClip empty;
     /// Below a death, which has to be the bigger event.
     static constexpr float punchLoudness = 0.1f;
     float punchForce = 10.0f; ///< Force units for each unit of the swing, ten pushes in one frame.

@@ -51,6 +51,7 @@ RigidBody& ShootAI::swingLimb() {
 /// The server alone decides that a heal has worked, so that all peers agree on both the health and the slot.
 Routine ShootAI::Heal() {
     constexpr float shareOfFullHealth = 1.0f / 3.0f;
+    constexpr float healLoudness = 0.3f;
     healing = true;
     loopDown = false;
     const int attempt = ++attempt_;
@@ -58,7 +59,9 @@ Routine ShootAI::Heal() {
     co_await seconds(1.0f / fireRate);
     if (attempt != attempt_) co_return;
     stopHealing();
-    if (!health->isServer() || health->dead()) co_return;
+    if (health->dead()) co_return;
+    play(heal, healLoudness);
+    if (!health->isServer()) co_return;
     health->health += static_cast<float>(shared<SyncData>().health) * shareOfFullHealth;
     ragdoll->get<ItemCheck>()->DestroyHealth();
 }

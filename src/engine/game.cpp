@@ -11,7 +11,7 @@ namespace tf {
 
 Game::Game(GameSetup setup)
     : setup_(std::move(setup)), random_(setup_.seed), physics_(std::make_unique<Physics>()),
-      audio_(std::make_unique<Audio>(setup_.assetFolder + "/audio", setup_.audioOutput)),
+      audio_(std::make_unique<Audio>(setup_.assetFolder + "/audio", setup_.audioOutput, setup_.seed)),
       scene_(*this, clock_) {
     network_ = std::make_unique<Network>(*this);
     prefs_ = std::make_unique<Preferences>(fileIn(setup_.dataFolder, "preferences.json"));

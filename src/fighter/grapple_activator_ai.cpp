@@ -24,7 +24,7 @@ constexpr Loudness hitLoudness{0.5f};
 
 void GrappleActivatorAI::start() {
     if (parent) control_ = parent->get<KeyControl>();
-    audioSource->playOneShot(grappleSwoosh, heardVolume(*this, launchLoudness));
+    audioSource->playOneShot(grappleSwoosh, heard(*this, launchLoudness));
     run(endTime(flightTime));
 }
 
@@ -34,7 +34,7 @@ void GrappleActivatorAI::update(float) {
 
 void GrappleActivatorAI::contactBegan(const Contact& contact) {
     const bool held = bite(*contact.other);
-    audioSource->playOneShot(held ? grappled : grappleFail, heardVolume(*this, hitLoudness));
+    audioSource->playOneShot(held ? grappled : grappleFail, heard(*this, hitLoudness));
     if (held) scene().instantiate(particle, object().position());
 }
 

@@ -28,6 +28,9 @@ constexpr float wallJumpFootLift = 0.05f;
 constexpr float groundJumpRecovery = 0.05f;
 constexpr float wallJumpRecovery = 0.4f;
 constexpr Loudness jumpLoudness{0.2f};
+constexpr Loudness landingLoudness{0.25f};
+/// Shorter hops and the stumbles of walking land without a sound.
+constexpr float landingAirTime = 0.45f;
 
 constexpr float grappledCrouchWeight = 50000.0f;
 constexpr float airWeight = 3500.0f;
@@ -49,6 +52,16 @@ void PlayerMovementAI::physicsStep(float dt) {
     if (s) body->addForce(axis::down * (groundforce->grappled ? grappledCrouchWeight : crouchWeight) * dt);
     if (groundforce->touchingWall && jumpable && spaceDepressed) wallJump(dt);
     if (!groundforce->touchingWall && !groundforce->touchingObject) fall(dt);
+    hearLanding(dt);
+}
+
+void PlayerMovementAI::hearLanding(float dt) {
+    if (!groundforce->touchingGround) {
+        airTime_ += dt;
+        return;
+    }
+    if (std::exchange(airTime_, 0.0f) >= landingAirTime)
+        audioSource->playOneShot(land, heard(*this, landingLoudness));
 }
 
 void PlayerMovementAI::stopWalking(const Death& death) {
@@ -88,7 +101,7 @@ void PlayerMovementAI::actOnFooting(float dt) {
 }
 
 void PlayerMovementAI::groundJump(float dt) {
-    audioSource->playOneShot(jump, heardVolume(*this, jumpLoudness));
+    audioSource->playOneShot(jump, heard(*this, jumpLoudness));
     spreadFeet(footKick(jumpFootSpread, dt));
     groundHitL = groundHitR = false;
     leap(groundJumpShare, groundJumpRecovery, dt);

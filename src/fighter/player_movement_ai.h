@@ -23,6 +23,7 @@ public:
     Template jumpParticle;
     Ref<AudioSource> audioSource;
     AudioClip jump;
+    AudioClip land;
     /// The flag of the jump key.
     bool space = false;
 
@@ -40,7 +41,10 @@ private:
     void wallJump(float dt);
     void leap(float share, float recovery, float dt);
     void fall(float dt);
+    void hearLanding(float dt);
     bool wallToward(Vec3 direction) const;
+
+    float airTime_ = 0.0f;
 };
 
 } // namespace tf

@@ -41,7 +41,9 @@ Routine RocketMove::ignite() {
 void RocketMove::update(float) {
     // The passenger's player has left.
     if (!ragdoll) return object().destroy();
-    audioSource->volume = done ? 0.0f : heardVolume(*this, engineLoudness);
+    const Heard engine = heard(*this, engineLoudness);
+    audioSource->volume = done ? 0.0f : engine.volume;
+    audioSource->pan = engine.pan;
     if (spawnRocket && spawnRocket->ready && spawnRocket->spaceDepressed) tieToPassenger();
 }
 
@@ -66,7 +68,7 @@ void RocketMove::physicsStep(float dt) {
 }
 
 void RocketMove::explode() {
-    ragdoll->get<AudioSource>()->playOneShot(explosion, heardVolume(*this, explosionLoudness));
+    ragdoll->get<AudioSource>()->playOneShot(explosion, heard(*this, explosionLoudness));
     done = true;
     rb->remove();
 }

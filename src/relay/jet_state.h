@@ -4,16 +4,22 @@
 
 namespace tf {
 
+class AudioSource;
 class Drawable;
 
-/// The two flames of a jetpack.
+/// The two flames of a jetpack, and the roar that goes with them.
 class JetFlames {
 public:
     Ref<Drawable> jetFlashL;
     Ref<Drawable> jetFlashR;
+    /// Loops the jet's sound.
+    Ref<AudioSource> roar;
 
 protected:
-    void showFlames(bool burning) const;
+    void showFlames(bool burning);
+
+private:
+    bool roaring_ = false;
 };
 
 /// Shows on a placeholder whether its owner's jet is firing.

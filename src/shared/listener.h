@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/scene/game_object.h"
 
 namespace tf {
@@ -16,5 +17,7 @@ Ref<GameObject> findListener(const Scene& scene);
 
 /// The volume at which the listener hears an effect that `source` makes; 0 without a listener.
 float heardVolume(const Component& source, Loudness loudness);
+/// That volume, with the effect placed left or right of the listener by where it happens.
+Heard heard(const Component& source, Loudness loudness);
 
 } // namespace tf

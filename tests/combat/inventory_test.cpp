@@ -1,6 +1,7 @@
 #include "combat/item_check.h"
 #include "combat/switch_weapon_ai.h"
 #include "combat/world_weapon.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/player_control.h"
 #include "shared/sync_data.h"
@@ -115,6 +116,27 @@ TEST_F(Inventory, ASwitchOrADeathCancelsAHeal) {
     EXPECT_EQ(host.health(), -1);
     EXPECT_EQ(guest.health(), 100);
     expectSlots(guest, {0, medkit, bare, bare}, 0);
+}
+
+TEST_F(Inventory, HandlingTheKitIsHeardFromWhereItHappens) {
+    std::vector<std::string> sounds;
+    match.host().game().audio().played.connect(host.healthOn(match.host()), [&](const Playback& sound) {
+        if (!sound.clip.name().starts_with("gear/")) return;
+        sounds.push_back(sound.clip.name());
+        EXPECT_EQ(sound.heard.pan, 1.0f) << sound.clip.name() << ": the guest is far to the host's right";
+    });
+    guest.setHealth(50);
+    guest.pickUp("pistol");
+    guest.pickUp("medkit");
+    guest.fireAt(guest.body(), 2);
+    guest.press(Key::Digit1);
+    pointAt(guest.game(), guest.body().position() + axis::up * 15.0f);
+    guest.holdFire(true);
+    match.run(2.6f);
+
+    const std::vector<std::string> expected{"gear/pickup", "gear/pickup", "gear/medkit", "gear/switch",
+                                            "gear/empty"};
+    EXPECT_EQ(sounds, expected) << "the tenth round is the last";
 }
 
 TEST(WorldWeapons, SupplyDropRestocksAndClearsUp) {

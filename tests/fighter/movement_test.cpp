@@ -76,6 +76,22 @@ TEST_F(MovementTest, OnePressIsOneJumpOnTheHostToo) {
     EXPECT_EQ(jumps, 1);
 }
 
+TEST_F(MovementTest, AFallLandsWithOneThudAndWalkingMakesNone) {
+    int landings = 0;
+    game.game().audio().played.connect(*body.get<AISetup>(), [&](const Playback& sound) {
+        landings += sound.clip.name() == "fighter/land";
+    });
+    for (const Key way : {Key::D, Key::A}) {
+        game.hold(way);
+        match.run(1.0f);
+        game.release(way);
+    }
+    EXPECT_EQ(landings, 0);
+    body.setPosition({0, 40, 0});
+    match.run(3.0f);
+    EXPECT_EQ(landings, 1);
+}
+
 TEST_F(MovementTest, ThereIsNoJumpingOffThinAir) {
     body.setPosition({0, 100, 0});
     match.run(0.2f);

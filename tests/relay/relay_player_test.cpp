@@ -1,5 +1,6 @@
 #include "combat/ghost_movement.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,6 +10,7 @@
 #include "relay/ground_force.h"
 #include "relay/health.h"
 #include "relay/player_movement.h"
+#include "relay/player_setup.h"
 #include "relay/spawn_rocket.h"
 #include "relay/sync_weapon.h"
 #include "relay_match.h"
@@ -69,6 +71,11 @@ TEST_P(RelayPlayer, JumpsAndFliesOnANewPressUntilTheChargeIsSpent) {
     moveTo(150);
     const PlayerMovement& movement = *player.scene().first<PlayerMovement>();
     const Drawable& flame = *placeholder().find("JetpackR")->get<SyncJetState>()->jetFlashL;
+    std::map<const TestGame*, int> roars;
+    for (TestGame& peer : party.games())
+        peer.game().audio().played.connect(
+            *peer.scene().first<PlayerSetup>(),
+            [&roars, &peer](const Playback& sound) { roars[&peer] += sound.clip.name() == "fighter/jet"; });
     const float standing = torso().position().y;
     player.hold(Key::Space);
     party.run(0.3f);
@@ -83,6 +90,8 @@ TEST_P(RelayPlayer, JumpsAndFliesOnANewPressUntilTheChargeIsSpent) {
     player.hold(Key::Space);
     party.run(1);
     EXPECT_EQ(flame.material.strength, 1);
+    EXPECT_EQ(roars[&player], 1) << "the jet roars with its flame, once";
+    EXPECT_EQ(roars[&watcher], 1);
     EXPECT_FALSE(sprung(placeholder(), "ULRLR"));
     ASSERT_TRUE(party.runUntil([&] { return !movement.jetOn; }, 1.1f));
     EXPECT_GT(torso().position().y, standing + 30);

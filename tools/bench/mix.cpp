@@ -106,7 +106,7 @@ double peakAtListener(TestGame& game, const std::vector<Sound>& event) {
     float peak = 0.0f;
     for (int play = 0; play < plays; ++play) {
         Audio audio(game.game().assetFolder() + "/audio", AudioOutput::recorded);
-        for (const auto& [clip, loudness] : event) audio.play(clip, heardVolume(source, loudness), false);
+        for (const auto& [clip, loudness] : event) audio.play(clip, {heardVolume(source, loudness)}, false);
         audio.update(playSeconds);
         for (const float sample : audio.recording()) peak = std::max(peak, std::abs(sample));
     }
@@ -130,7 +130,8 @@ double punchMinusDeath() {
 void mix() {
     const Mix full = record(true);
     const Mix effects = record(false);
-    // The runs are alike to the sample, so what the first has over the second is the music.
+    // The runs are alike to the sample, so what the first has over the second is the music. The output's
+    // limiter bends that a little where it works, which changes the figure by less than 0.01 dB.
     std::vector<float> music(std::min(full.samples.size(), effects.samples.size()));
     for (std::size_t i = 0; i < music.size(); ++i) music[i] = full.samples[i] - effects.samples[i];
 

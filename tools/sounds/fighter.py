@@ -2,7 +2,7 @@
 
 from dsp import (after, bandpass, decay, glide, highpass, in_room, lowpass, mix, noise, peak_normalised, saturated, saw,
                  settle, sine, steady, swell)
-from layers import blast, bubble, clack, crack, debris, knock, ratchet, ring, rumble, thump, whoosh
+from layers import blast, bubble, clack, crack, debris, knock, ratchet, ring, rumble, scrape, thump, whoosh
 
 
 def jump(rng):
@@ -15,6 +15,13 @@ def jump(rng):
 def footstep(rng):
     heel = mix(0.7 * thump(0.08, 210, 85), blast(rng, 0.09, 2400, 450))
     return mix(heel, after(0.025, 0.35 * knock(rng, 0.07, 1700, 1)), 0.2 * debris(rng, 0.07, 8, 2200, 5200))
+
+
+def land(rng):
+    """Both feet hitting the ground at once: a heavy thud, with grit."""
+    thud = mix(thump(0.16, 170, 55), 0.6 * knock(rng, 0.08, 420, 1), 0.3 * sine(glide(0.1, 90, 60)) * decay(0.1))
+    grit = 0.25 * scrape(rng, 0.12, 2600, 1700)
+    return in_room(rng, mix(thud, after(0.01, grit)), 0.2, 0.08)
 
 
 def punch(rng):
@@ -90,9 +97,11 @@ def jet(rng):
     return lowpass(highpass(saturated(burn, 1.5), 90), 7000)
 
 
-# Hits are played much louder than the rest and come in hails, so their files are the quiet ones.
+# Heard at their volumes in play, deaths and the pod's landing stand above every gun, and a punch with the smack of
+# its landing stays under a death. Hits are played much louder than the rest and come in hails, so their files are
+# the quiet ones.
 LOUDNESS = {
-    jump: -18, footstep: -19, punch: -9, splat: -25, ping: -30, death: -10, pod_explosion: -11,
-    grapple_swoosh: -17, grapple_hit: -15, grapple_fail: -18,
+    jump: -15, footstep: -15, land: -16, punch: -10, splat: -28, ping: -27, death: -6, pod_explosion: -6,
+    grapple_swoosh: -14, grapple_hit: -18, grapple_fail: -20,
 }
 LOOP_LOUDNESS = {pod_engine: -20, jet: -22}

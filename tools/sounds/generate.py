@@ -13,6 +13,7 @@ from pathlib import Path
 import numpy as np
 
 import fighter
+import gear
 import mastering
 import music
 import reloads
@@ -28,7 +29,7 @@ MUSIC_QUALITY = 3
 
 def recipes():
     """Yields (name, make, master, loudness, quality) for every file."""
-    for folder in (shots, reloads, fighter, ui):
+    for folder in (shots, reloads, fighter, gear, ui):
         for make, loudness in folder.LOUDNESS.items():
             yield f"{folder.__name__}/{make.__name__}", make, mastering.one_shot, loudness, EFFECT_QUALITY
     for make, loudness in fighter.LOOP_LOUDNESS.items():

@@ -5,7 +5,7 @@ from functools import lru_cache
 import numpy as np
 
 from dsp import (bandpass, decay, faded, glide, hertz, highpass, lowpass, mix, noise, peak_normalised, pulse,
-                 saturated, saw, settle, sine, steady, times)
+                 saturated, saw, settle, sine, steady, swell, times)
 
 RELEASE = 0.04
 
@@ -79,3 +79,86 @@ def hat(rng, seconds=0.07):
 
 def crash(rng):
     return peak_normalised(highpass(noise(rng, 2.0), 4200)) * decay(2.0)
+
+
+@lru_cache(maxsize=None)
+def marimba(note, seconds):
+    """Struck wood: a quick knock over a round tone, with the bar's high partial dying first."""
+    ring = min(seconds * 2, 0.9)
+    partial = sine(steady(ring / 4, 3.93 * hertz(note))) * decay(ring / 4, 0.001)
+    return mix(sine(steady(ring, hertz(note))) * decay(ring, 0.001), 0.35 * partial)
+
+
+@lru_cache(maxsize=None)
+def glass(note, seconds):
+    """A cold bell: a clangorous ratio that rings long."""
+    ring = seconds * 3
+    pitch = steady(ring, hertz(note))
+    clang = 1.4 * decay(ring, 0.001) ** 2 * sine(pitch * 3.5)
+    return sine(pitch, clang) * decay(ring, 0.003) ** 0.8
+
+
+@lru_cache(maxsize=None)
+def clav(note, seconds):
+    """A thin, funky string that is damped at once."""
+    pitch = steady(seconds, hertz(note))
+    tone = bandpass(pulse(pitch, 0.15), 1800, q=0.8) + 0.3 * sine(pitch)
+    return peak_normalised(tone) * decay(max(seconds, 0.12), 0.002) ** 1.4
+
+
+@lru_cache(maxsize=None)
+def organ(note, seconds):
+    """Drawbars: the note, its octave and its twelfth, steady as a held key."""
+    pitch = steady(seconds, hertz(note))
+    tone = sine(pitch) + 0.7 * sine(2 * pitch) + 0.45 * sine(3 * pitch) + 0.2 * sine(4 * pitch)
+    return peak_normalised(tone) * _held(seconds, 0.01, 0.95)
+
+
+@lru_cache(maxsize=None)
+def strings(note, seconds):
+    """A section that bows in slowly and breathes with its vibrato."""
+    pitch = _with_vibrato(note, seconds)
+    tone = saw(pitch * 1.003) + saw(pitch * 0.997, 0.3) + saw(pitch * 1.5, 0.6) * 0.2
+    return peak_normalised(lowpass(tone, 2400)) * _held(seconds, 0.35, 0.9)
+
+
+@lru_cache(maxsize=None)
+def hollow_pad(note, seconds):
+    """Square waves through a closed filter: darker and wider than the saw pad."""
+    pitch = steady(seconds, hertz(note))
+    tone = pulse(pitch * 1.004, 0.5) + pulse(pitch * 0.996, 0.5)
+    return peak_normalised(lowpass(tone, 900, q=1.3)) * _held(seconds, 0.25, 0.85)
+
+
+def clap(rng):
+    """Several hands not quite together, then the room."""
+    burst = peak_normalised(bandpass(noise(rng, 0.25), 1500, q=0.9))
+    hands = sum(np.roll(decay(0.25, 0.0005) ** 6, delay) for delay in (0, 350, 700, 1100))
+    return peak_normalised(burst * (hands + 0.3 * decay(0.25)))
+
+
+def rim(rng):
+    """A stick across the rim: a hard wooden click."""
+    return peak_normalised(bandpass(noise(rng, 0.06), 1700, q=4) * decay(0.06) + 0.4 * sine(steady(0.06, 820)) * decay(0.06))
+
+
+def shaker(rng, seconds=0.09):
+    """Seeds in a gourd: softer and longer than a hat."""
+    return peak_normalised(bandpass(noise(rng, seconds), 6000, q=1.2)) * swell(seconds, 0.25)
+
+
+def tom(rng):
+    return saturated(sine(settle(0.4, 140, 90, 0.05)) * decay(0.4) ** 0.7, 1.4)
+
+
+def heavy_kick(rng):
+    """Driven until it growls, for the last fight."""
+    boom = sine(settle(0.45, 210, 42, 0.02)) * decay(0.45) ** 0.45
+    return faded(saturated(mix(boom, 0.4 * highpass(noise(rng, 0.02), 1500) * decay(0.02)), 4), RELEASE)
+
+
+@lru_cache(maxsize=None)
+def round_bass(note, seconds):
+    """Plucked and round, with no growl: a bass for a sunny day."""
+    pitch = steady(seconds, hertz(note))
+    return saturated(sine(pitch) + 0.25 * sine(2 * pitch), 1.2) * _held(seconds, 0.003, 0.45)

@@ -2,20 +2,12 @@
 
 import numpy as np
 
-import instruments
 from dsp import after, echoes, faded, highpass, mix, resized, reverberation, samples
 from mastering import at_loudness, average_loudness
 
-LOUDNESS = -22
+# Under the effects: a fight has to be heard over the band, not the other way round.
+LOUDNESS = -29
 BARS = 8
-# Each section: its strain, and who plays.
-FORM = (
-    ("verse", {"arpeggio", "bass", "hat", "kick"}),
-    ("verse", {"lead", "pad", "bass", "hat", "kick", "snare"}),
-    ("chorus", {"lead", "pad", "arpeggio", "bass", "hat", "kick", "snare"}),
-    ("verse", {"bells", "pad", "hat"}),
-    ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "hat", "kick", "snare"}),
-)
 # Level, place from left (-1) to right (1), and how much goes to the room.
 DESK = {"lead": (0.42, 0, 0.3), "bells": (0.26, 0.3, 0.45), "pad": (0.1, -0.35, 0.4), "arpeggio": (0.13, 0.5, 0.35),
         "bass": (0.42, 0, 0), "kick": (0.7, 0, 0), "snare": (0.42, 0, 0.2), "hat": (0.16, -0.3, 0.1)}
@@ -35,9 +27,9 @@ class Recording:
     def __init__(self, tune, rng):
         self.tune = tune
         self.sixteenth = 15 / tune.tempo
-        self.length = samples(len(FORM) * BARS * 16 * self.sixteenth)
+        self.length = samples(len(tune.form) * BARS * 16 * self.sixteenth)
         self.tracks = {player: np.zeros(self.length) for player in DESK}
-        self.drums = {name: getattr(instruments, name)(rng) for name in ("kick", "snare", "hat", "crash")}
+        self.drums = {name: make(rng) for name, make in tune.kit.items()}
 
     def put(self, player, place, sound):
         stretch = self.tracks[player][samples(place * self.sixteenth):][:len(sound)]
@@ -50,7 +42,7 @@ class Recording:
 
     def section(self, start, strain, players):
         for step, degree, held in _notes(strain.melody.replace("|", " ").split()):
-            for player, instrument in (("lead", self.tune.lead), ("bells", instruments.pluck)):
+            for player, instrument in (("lead", self.tune.lead), ("bells", self.tune.band["bells"])):
                 if player in players:
                     self.play(player, instrument, start + 2 * step, degree, 2 * held)
         for bar, root in enumerate(map(int, strain.chords.split())):
@@ -59,18 +51,19 @@ class Recording:
             self.rhythm(start + 16 * bar, players)
         self.put("hat", start, 1.5 * self.drums["crash"])
         for hit in range(4):
-            self.put("snare", start + 16 * BARS - 4 + hit, (0.4 + 0.15 * hit) * self.drums["snare"])
+            self.put("snare", start + 16 * BARS - 4 + hit, (0.4 + 0.15 * hit) * self.drums["fill"])
 
     def harmony(self, start, root, players):
         if "pad" in players:
             for interval in (0, 2, 4):
-                self.play("pad", instruments.pad, start, root + interval, 16, octave=-1)
+                self.play("pad", self.tune.band["pad"], start, root + interval, 16, octave=-1)
         if "arpeggio" in players:
-            for step, interval in enumerate((0, 4, 7, 9, 7, 4, 2, 4) * 2):
-                self.play("arpeggio", instruments.pluck, start + step, root + interval, 1)
+            for step, interval in enumerate(self.tune.arpeggio):
+                if interval is not None:
+                    self.play("arpeggio", self.tune.band["arpeggio"], start + step, root + interval, 1)
         if "bass" in players:
             for step, degree, held in _notes(list(self.tune.bass)):
-                self.play("bass", instruments.bass, start + step, root + degree - 1, held, octave=-2)
+                self.play("bass", self.tune.band["bass"], start + step, root + degree - 1, held, octave=-2)
 
     def rhythm(self, start, players):
         for drum in ("kick", "snare", "hat"):
@@ -81,7 +74,7 @@ class Recording:
 
 def track(tune, rng):
     recording = Recording(tune, rng)
-    for index, (strain, players) in enumerate(FORM):
+    for index, (strain, players) in enumerate(tune.form):
         recording.section(index * BARS * 16, getattr(tune, strain), players)
 
     def side(sign):

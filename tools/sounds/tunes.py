@@ -7,7 +7,7 @@ drums repeat one bar of sixteenths; in the bass 1, 5 and 8 count from the chord'
 from dataclasses import dataclass
 from typing import Callable
 
-from instruments import brass_lead, reed_lead, saw_lead
+import instruments as band
 
 MAJOR = (0, 2, 4, 5, 7, 9, 11)
 MINOR = (0, 2, 3, 5, 7, 8, 10)
@@ -32,43 +32,90 @@ class Tune:
     kick: str
     snare: str
     hat: str
+    # Each section: its strain, and who plays. Every track takes its own road through its strains.
+    form: tuple
+    # Who plays the pad, the bells, the arpeggio and the bass.
+    band: dict
+    # The drums: kick, snare, hat, crash, and the fill that ends each section.
+    kit: dict
+    # One bar of sixteenths, as steps above the chord's root; None rests.
+    arpeggio: tuple
+
+
+_ = None  # A rest in an arpeggio.
+SYNTH_KIT = {"kick": band.kick, "snare": band.snare, "hat": band.hat, "crash": band.crash, "fill": band.snare}
 
 
 TUNES = {
     "hook_line": Tune(
-        140, 69, MINOR, saw_lead,
+        140, 69, MINOR, band.saw_lead,
         verse=Strain("1 1 6 7 1 1 4 5",
                      "1 . 1 3 5 - 4 3 | 4 3 1 - - . 0 1 | 3 . 3 4 6 - 5 3 | 4 - 2 - 0 - . . |"
                      "1 . 1 3 5 - 4 3 | 4 5 7 - 5 - 4 3 | 4 - 6 - 5 4 3 4 | 5 - - - - - . ."),
         chorus=Strain("6 7 3 1 6 7 1 1",
                       "8 - - 6 - 8 10 - | 9 - - 7 - 5 7 - | 7 - - 5 - 7 10 9 | 8 - - - 5 - 6 7 |"
                       "8 - - 6 - 8 10 - | 11 - 10 - 9 - 7 - | 8 - - 5 - 7 8 - | - - - - . . . ."),
-        bass="1-.11-8.1-.11-5.", kick="x...x...x...x...", snare="....x.......x...", hat="..x...x...x...xx"),
+        bass="1-.11-8.1-.11-5.", kick="x...x...x...x...", snare="....x.......x...", hat="..x...x...x...xx",
+        form=(("verse", {"arpeggio", "bass", "hat", "kick"}),
+              ("verse", {"lead", "pad", "bass", "hat", "kick", "snare"}),
+              ("chorus", {"lead", "pad", "arpeggio", "bass", "hat", "kick", "snare"}),
+              ("verse", {"bells", "pad", "hat"}),
+              ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "hat", "kick", "snare"})),
+        band={"pad": band.pad, "bells": band.pluck, "arpeggio": band.pluck, "bass": band.bass},
+        kit=SYNTH_KIT, arpeggio=(0, 4, 7, 9, 7, 4, 2, 4) * 2),
     "sunny_scuffle": Tune(
-        128, 67, MAJOR, reed_lead,
+        128, 67, MAJOR, band.reed_lead,
         verse=Strain("1 4 1 5 1 4 5 1",
                      "3 . 5 . 8 - 5 . | 6 - 8 6 - 4 . . | 3 4 5 3 - 1 . 3 | 2 - - 5 - - . . |"
                      "3 . 5 . 8 - 9 10 | 11 - 10 8 - 6 . . | 5 6 7 9 - 7 5 . | 8 - - - . . . ."),
         chorus=Strain("4 5 3 6 4 5 1 1",
                       "6 - 6 7 8 - 6 - | 9 - - 8 7 - 5 - | 7 - 7 8 9 - 7 - | 10 - - 9 8 - . . |"
                       "11 - 10 - 8 - 6 - | 5 - 7 - 9 - 10 9 | 8 - - 5 - 6 8 - | - - - - . . . ."),
-        bass="1-..1.5-..8.5-1.", kick="x.....x...x.....", snare="....x.......x..x", hat="x.x.x.x.x.x.x.x."),
+        bass="1-..1.5-..8.5-1.", kick="x.....x...x.....", snare="....x.......x..x", hat="x.x.x.x.x.x.x.x.",
+        # A song in the old way: the tune twice, a middle, the tune again, and a last middle to leave on.
+        form=(("verse", {"lead", "bells", "bass", "kick", "snare", "hat"}),
+              ("verse", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
+              ("chorus", {"bells", "pad", "bass", "hat"}),
+              ("verse", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
+              ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
+        band={"pad": band.organ, "bells": band.marimba, "arpeggio": band.marimba, "bass": band.round_bass},
+        kit={"kick": band.kick, "snare": band.rim, "hat": band.shaker, "crash": band.shaker, "fill": band.rim},
+        arpeggio=(_, _, 7, _, _, _, 4, _, _, _, 7, _, _, 9, 7, _)),
     "loose_limbs": Tune(
-        116, 62, DORIAN, brass_lead,
+        116, 62, DORIAN, band.brass_lead,
         verse=Strain("1 4 1 4 1 4 7 5",
                      "5 . 5 7 . 8 - . | . 6 . 4 6 - 5 4 | 3 . 3 4 . 5 - . | . . 4 3 1 - . . |"
                      "5 . 5 7 . 8 - . | . 11 . 10 8 - 6 8 | 9 - 7 . 4 5 7 . | 5 - - - . . . ."),
         chorus=Strain("3 4 1 1 3 4 5 5",
                       "10 - - 9 10 - 7 - | 11 - - 10 8 - 6 - | 8 . 8 . 10 8 . 5 | 7 8 - - - . . . |"
                       "10 - - 9 10 - 12 - | 11 - - 10 11 - 13 - | 12 . 12 . 11 9 . 7 | 9 - - - - - . ."),
-        bass="1-.8..1.5-.1.58.", kick="x..x..x...x..x..", snare="....x.......x...", hat="x.xxx.x.x.xxx.x."),
+        bass="1-.8..1.5-.1.58.", kick="x..x..x...x..x..", snare="....x.......x...", hat="x.xxx.x.x.xxx.x.",
+        # The hook first, then a groove that the band drops out of, down to bass and drums.
+        form=(("chorus", {"lead", "pad", "bass", "kick", "snare", "hat"}),
+              ("verse", {"arpeggio", "bass", "kick", "snare", "hat"}),
+              ("verse", {"lead", "arpeggio", "pad", "bass", "kick", "snare", "hat"}),
+              ("verse", {"bass", "kick", "hat"}),
+              ("chorus", {"lead", "bells", "arpeggio", "pad", "bass", "kick", "snare", "hat"})),
+        band={"pad": band.strings, "bells": band.glass, "arpeggio": band.clav, "bass": band.bass},
+        kit={"kick": band.kick, "snare": band.clap, "hat": band.hat, "crash": band.crash, "fill": band.tom},
+        arpeggio=(0, _, 7, 0, _, 7, 10, _, 0, _, 7, 0, 9, _, 7, _)),
     "last_one_standing": Tune(
-        156, 64, MINOR, saw_lead,
+        156, 64, MINOR, band.saw_lead,
         verse=Strain("1 1 3 3 4 4 6 7",
                      "5 - - 4 5 - 1 - | 2 3 2 1 0 - 1 - | 5 - - 4 5 - 7 - | 5 - - - . . 3 4 |"
                      "6 - - 5 6 - 8 - | 6 5 4 3 4 - . . | 3 - 6 - 8 - 6 - | 7 - - - 9 - - -"),
         chorus=Strain("1 6 3 7 1 6 7 1",
                       "8 - 8 - 8 9 10 - | 10 - 9 8 - 6 - - | 7 - 7 - 7 8 10 - | 9 - - - 7 - - - |"
                       "8 - 8 - 8 9 10 - | 13 - 12 10 - 8 - - | 11 - 10 - 9 - 7 - | 8 - - - - - . ."),
-        bass="1-1-1-1-1-1-8-5-", kick="x.....x.x.....x.", snare="....x.......x...", hat="x.x.x.x.x.x.x.x."),
+        bass="1-1-1-1-1-1-8-5-", kick="x.....x.x.....x.", snare="....x.......x...", hat="x.x.x.x.x.x.x.x.",
+        # A climb: it starts sparse and only gets heavier, with the chorus twice at the top.
+        form=(("verse", {"pad", "bass", "kick"}),
+              ("verse", {"lead", "pad", "bass", "kick", "hat"}),
+              ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
+              ("verse", {"bells", "arpeggio", "bass", "kick", "snare", "hat"}),
+              ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
+              ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
+        band={"pad": band.hollow_pad, "bells": band.glass, "arpeggio": band.pluck, "bass": band.bass},
+        kit={"kick": band.heavy_kick, "snare": band.clap, "hat": band.hat, "crash": band.crash, "fill": band.tom},
+        arpeggio=(0, 0, 7, 0, 0, 7, 0, 8, 0, 0, 7, 0, 4, 7, 8, 7)),
 }

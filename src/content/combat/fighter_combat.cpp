@@ -44,6 +44,8 @@ ShootAI& addShooting(const FighterRig& rig, FighterKind kind) {
     shoot.audioSource = rig.root->get<AudioSource>();
     shoot.punchParticle = effects::punchTrail();
     shoot.punch = AudioClip("fighter/punch");
+    shoot.heal = AudioClip("gear/medkit");
+    shoot.empty = AudioClip("gear/empty");
     shoot.punchForce = punchForce;
     shoot.notAI = kind == FighterKind::human;
 
@@ -93,6 +95,9 @@ void addInventory(const FighterRig& rig, ShootAI& shoot, AimShootAI& aiming) {
     auto& keeper = rig.root->add<RefrenceKeeperAI>();
     keeper.switchWeapon = aiming.switchWeapon = switcher;
     shoot.refrenceKeeper = aiming.refrenceKeeper = keeper;
+    keeper.audioSource = rig.root->get<AudioSource>();
+    keeper.pickupSound = AudioClip("gear/pickup");
+    keeper.switchSound = AudioClip("gear/switch");
 
     auto& dropper = rig.root->add<SpawnItem>();
     dropper.WeaponItem = worldWeaponTemplate();

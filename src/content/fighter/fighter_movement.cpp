@@ -80,6 +80,7 @@ void addLocomotion(const FighterRig& rig) {
     movement.jumpParticle = jumpDustTemplate();
     movement.audioSource = rig.root->get<AudioSource>();
     movement.jump = AudioClip("fighter/jump");
+    movement.land = AudioClip("fighter/land");
 
     rig.leftLeg.end->add<CheckGroundLRAI>().animator = movement;
     rig.rightLeg.end->add<CheckGroundRRAI>().animator = movement;

@@ -1,6 +1,7 @@
 #include "content/relay/relay_rig.h"
 
 #include "combat/weapon_mount.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
@@ -62,6 +63,10 @@ void addFlames(const FighterRig& rig, JetFlames& flames) {
     };
     flames.jetFlashL = flameAt(-nozzle.x);
     flames.jetFlashR = flameAt(nozzle.x);
+    auto& roar = rig.jetpack->add<AudioSource>();
+    roar.clip = AudioClip("fighter/jet");
+    roar.loop = true;
+    flames.roar = roar;
 }
 
 void mountGun(const FighterRig& rig, WeaponMount& mount) {

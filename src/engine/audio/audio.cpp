@@ -7,7 +7,16 @@
 
 namespace tf {
 
-Audio::Audio(std::string folder, AudioOutput output) : folder_(std::move(folder)), output_(output) {
+namespace {
+
+// Wide enough to tell takes apart, narrow enough that a gun keeps its voice.
+constexpr float pitchSpread = 0.06f;
+constexpr float quietestGain = 0.84f; // -1.5 dB
+
+} // namespace
+
+Audio::Audio(std::string folder, AudioOutput output, std::uint64_t seed)
+    : folder_(std::move(folder)), output_(output), variation_(seed) {
     if (output == AudioOutput::silent) return;
     mixer_ = Mixer::open(output);
     if (!mixer_) log::warn("There is no sound device; the game runs silent.");
@@ -15,14 +24,35 @@ Audio::Audio(std::string folder, AudioOutput output) : folder_(std::move(folder)
 
 Audio::~Audio() = default;
 
-Audio::Voice Audio::play(const AudioClip& clip, float volume, bool loop) {
+Audio::Voice Audio::play(const AudioClip& clip, Heard heard, bool loop) {
     if (length(clip) <= 0.0) return 0;
-    played.emit({.clip = clip, .volume = volume});
-    return mixer_ ? mixer_->play(pathOf(clip), volume, loop) : 0;
+    if (loop) {
+        played.emit({.clip = clip, .heard = heard});
+        return mixer_ ? mixer_->play(pathOf(clip), {.clip = clip, .heard = heard}, true) : 0;
+    }
+    // Handlers that run on every contact start one sound many times at once; together they would only clip.
+    if (const auto again = startedThisFrame_.find(clip.name()); again != startedThisFrame_.end()) {
+        Start& start = again->second;
+        if (heard.volume > start.volume && mixer_)
+            mixer_->setVolume(start.voice, {start.volume = heard.volume, heard.pan});
+        return start.voice;
+    }
+    const Playback playback = varied(clip, heard);
+    played.emit(playback);
+    const Voice voice = mixer_ ? mixer_->play(pathOf(clip), playback, false) : 0;
+    startedThisFrame_.emplace(clip.name(), Start{voice, heard.volume});
+    return voice;
 }
 
-void Audio::setVolume(Voice voice, float volume) {
-    if (mixer_) mixer_->setVolume(voice, volume);
+Playback Audio::varied(const AudioClip& clip, Heard heard) {
+    return {.clip = clip,
+            .heard = heard,
+            .pitch = variation_.range(1.0f - pitchSpread, 1.0f + pitchSpread),
+            .gain = variation_.range(quietestGain, 1.0f)};
+}
+
+void Audio::setVolume(Voice voice, Heard heard) {
+    if (mixer_) mixer_->setVolume(voice, heard);
 }
 
 void Audio::stop(Voice voice) {
@@ -52,6 +82,7 @@ void Audio::setMusicVolume(float volume) {
 }
 
 void Audio::update(float dt) {
+    startedThisFrame_.clear();
     gameTime_ += dt;
     if (!mixer_) return;
     mixer_->music().refill();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/random.h"
 #include "engine/scene/signal.h"
 
 #include <map>
@@ -10,10 +11,17 @@ namespace tf {
 
 class Mixer;
 
+/// Where and how loud the listener hears an effect.
+struct Heard {
+    float volume = 1.0f;
+    /// From -1, far left, to 1, far right.
+    float pan = 0.0f;
+};
+
 /// One effect as it is started.
 struct Playback {
     AudioClip clip;
-    float volume = 1.0f;
+    Heard heard;
     float pitch = 1.0f;
     /// On top of the volume.
     float gain = 1.0f;
@@ -25,12 +33,15 @@ public:
     static constexpr int sampleRate = 44100;
     using Voice = std::uint64_t;
 
-    Audio(std::string folder, AudioOutput output);
+    /// `seed` varies the effects, from a source of its own so that sound never changes the game.
+    Audio(std::string folder, AudioOutput output, std::uint64_t seed = 0);
     ~Audio();
 
+    /// A one-shot gets a little pitch and gain of its own, so that a hail of one sound is not a machine
+    /// gun of copies. A clip that is started again in the same frame only gets louder, if need be.
     /// When all voices are busy the quietest gives way. 0 if nothing plays.
-    Voice play(const AudioClip& clip, float volume, bool loop);
-    void setVolume(Voice voice, float volume);
+    Voice play(const AudioClip& clip, Heard heard, bool loop);
+    void setVolume(Voice voice, Heard heard);
     void stop(Voice voice);
     /// Every effect that is started.
     Signal<const Playback&> played;
@@ -47,12 +58,21 @@ public:
     const std::vector<float>& recording() const { return recording_; }
 
 private:
+    struct Start {
+        Voice voice;
+        float volume;
+    };
+
     std::string pathOf(const AudioClip& clip) const { return folder_ + "/" + clip.name() + ".ogg"; }
+    Playback varied(const AudioClip& clip, Heard heard);
 
     std::string folder_;
     AudioOutput output_;
     std::unique_ptr<Mixer> mixer_;
     std::map<std::string, double> lengths_;
+    /// The one-shots started in this frame, by clip.
+    std::map<std::string, Start> startedThisFrame_;
+    Random variation_;
     double gameTime_ = 0.0;
     std::vector<float> recording_;
 };

@@ -4,13 +4,13 @@
 
 namespace tf {
 
-void AudioSource::playOneShot(const AudioClip& sound, float loudness) {
-    if (loudness > 0.0f) audio().play(sound, loudness, false);
+void AudioSource::playOneShot(const AudioClip& sound, Heard heard) {
+    if (heard.volume > 0.0f) audio().play(sound, heard, false);
 }
 
 void AudioSource::play() {
     stop();
-    voice_ = audio().play(clip, volume, loop);
+    voice_ = audio().play(clip, {volume, pan}, loop);
 }
 
 void AudioSource::playScheduled(double time) {
@@ -24,7 +24,7 @@ void AudioSource::stop() {
 }
 
 void AudioSource::lateUpdate(float) {
-    if (voice_) audio().setVolume(voice_, volume);
+    if (voice_) audio().setVolume(voice_, {volume, pan});
     if (playsMusic_) audio().setMusicVolume(volume);
 }
 

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 
 namespace tf {
 
-/// Plays sounds for an object. Sounds have no place: whoever plays one works out how loud it is.
+/// Plays sounds for an object. Whoever plays one works out how loud it is and where it is heard.
 class AudioSource final : public Component {
 public:
     AudioClip clip;
-    /// For `clip`; it can be changed while that plays.
+    /// For `clip`; they can be changed while that plays.
     float volume = 1.0f;
+    float pan = 0.0f;
     bool loop = false;
 
     /// Plays to its end, whatever becomes of the object.
-    void playOneShot(const AudioClip& sound, float loudness = 1.0f);
+    void playOneShot(const AudioClip& sound, Heard heard);
+    /// In the middle, as the interface's sounds are.
+    void playOneShot(const AudioClip& sound, float loudness = 1.0f) { playOneShot(sound, Heard{loudness}); }
     /// Plays `clip` until it ends, is stopped or the object goes.
     void play();
     /// Streams `clip` as music from that time on the audio clock. Music before it plays to its end.

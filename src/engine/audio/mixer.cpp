@@ -5,21 +5,38 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf {
+namespace {
+
+/// More copies of one sound at once only add up to noise and clipping.
+constexpr int voicesPerClip = 3;
+/// Headroom under full scale, in which the output's limiter can catch a pile of loud sounds without
+/// overshooting.
+constexpr float masterGain = 0.8f;
+/// A sound panned fully to one side comes from straight beside the listener.
+constexpr float sideAngle = 1.5707964f;
+
+/// Places a voice around the listener, at the same distance whatever the pan, so that only the pan changes.
+void place(unsigned source, float pan) {
+    const float angle = std::clamp(pan, -1.0f, 1.0f) * sideAngle;
+    alSource3f(source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
+}
+
+} // namespace
 
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
-    constexpr std::array<ALCint, 7> recordedFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                                   ALC_STEREO_SOFT,
-                                                   ALC_FORMAT_TYPE_SOFT,
-                                                   ALC_FLOAT_SOFT,
-                                                   ALC_FREQUENCY,
-                                                   Audio::sampleRate,
-                                                   0};
+    // However many sounds pile up, the output is held under full scale rather than clipped.
+    constexpr std::array<ALCint, 3> limited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr std::array<ALCint, 9> recordedFormat{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Audio::sampleRate,
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     const bool recorded = output == AudioOutput::recorded;
     ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    if (ALCcontext* context = alcCreateContext(device, recorded ? recordedFormat.data() : nullptr))
+    if (ALCcontext* context = alcCreateContext(device, recorded ? recordedFormat.data() : limited.data()))
         return std::make_unique<Mixer>(device, context);
     alcCloseDevice(device);
     return nullptr;
@@ -28,11 +45,15 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
 // Every entry point makes the context current, since a process may run several games.
 Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
     alcSetThreadContext(context_);
+    // Whoever plays a sound has worked out how loud it is; the mixer only places it.
+    alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, masterGain);
     for (Channel& channel : channels_) {
         // At the loudest setting some effects play above 1, where OpenAL would cap them.
         constexpr float loudest = 2.0f;
         alGenSources(1, &channel.source);
         alSourcef(channel.source, AL_MAX_GAIN, loudest);
+        alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
     }
     music_.emplace();
 }
@@ -47,21 +68,28 @@ Mixer::~Mixer() {
     alcCloseDevice(device_);
 }
 
-Audio::Voice Mixer::play(const std::string& path, float volume, bool loop) {
+Audio::Voice Mixer::play(const std::string& path, const Playback& playback, bool loop) {
     alcSetThreadContext(context_);
-    Channel& channel = freeChannel();
+    const unsigned buffer = bufferOf(path);
+    Channel& channel = channelFor(buffer);
     channel.voice = ++lastVoice_;
+    channel.buffer = buffer;
+    channel.gain = playback.gain;
     alSourceStop(channel.source);
-    alSourcei(channel.source, AL_BUFFER, static_cast<int>(bufferOf(path)));
+    alSourcei(channel.source, AL_BUFFER, static_cast<int>(buffer));
     alSourcei(channel.source, AL_LOOPING, loop);
-    setVolume(channel.voice, volume);
+    alSourcef(channel.source, AL_PITCH, playback.pitch);
+    setVolume(channel.voice, playback.heard);
     alSourcePlay(channel.source);
     return channel.voice;
 }
 
-void Mixer::setVolume(Audio::Voice voice, float volume) {
-    if (Channel* channel = channelOf(voice))
-        alSourcef(channel->source, AL_GAIN, channel->volume = std::max(volume, 0.0f));
+void Mixer::setVolume(Audio::Voice voice, Heard heard) {
+    Channel* channel = channelOf(voice);
+    if (!channel) return;
+    channel->volume = std::max(heard.volume, 0.0f) * channel->gain;
+    alSourcef(channel->source, AL_GAIN, channel->volume);
+    place(channel->source, heard.pan);
 }
 
 void Mixer::stop(Audio::Voice voice) {
@@ -83,12 +111,25 @@ Mixer::Channel* Mixer::channelOf(Audio::Voice voice) {
     return found == channels_.end() ? nullptr : &*found;
 }
 
-Mixer::Channel& Mixer::freeChannel() {
+bool Mixer::playing(const Channel& channel) {
+    int state = 0;
+    alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+/// The oldest copy of a sound gives way to a new one once there are enough of them; otherwise a free voice,
+/// or the quietest.
+Mixer::Channel& Mixer::channelFor(unsigned buffer) {
+    Channel* oldestCopy = nullptr;
+    int copies = 0;
     for (Channel& channel : channels_) {
-        int state = 0;
-        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) return channel;
+        if (channel.buffer != buffer || !playing(channel)) continue;
+        ++copies;
+        if (!oldestCopy || channel.voice < oldestCopy->voice) oldestCopy = &channel;
     }
+    if (copies >= voicesPerClip) return *oldestCopy;
+    for (Channel& channel : channels_)
+        if (!playing(channel)) return channel;
     return *std::ranges::min_element(channels_, {}, &Channel::volume);
 }
 

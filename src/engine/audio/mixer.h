@@ -17,8 +17,8 @@ public:
     Mixer(ALCdevice* device, ALCcontext* context);
     ~Mixer();
 
-    Audio::Voice play(const std::string& path, float volume, bool loop);
-    void setVolume(Audio::Voice voice, float volume);
+    Audio::Voice play(const std::string& path, const Playback& playback, bool loop);
+    void setVolume(Audio::Voice voice, Heard heard);
     void stop(Audio::Voice voice);
     MusicStream& music();
     /// Mixes the next samples of a recorded output.
@@ -27,12 +27,15 @@ public:
 private:
     struct Channel {
         unsigned source = 0;
-        Audio::Voice voice = 0;
+        Audio::Voice voice = 0; ///< Later voices have larger numbers.
+        unsigned buffer = 0;
+        float gain = 1.0f;
         float volume = 0.0f;
     };
 
+    static bool playing(const Channel& channel);
     Channel* channelOf(Audio::Voice voice);
-    Channel& freeChannel();
+    Channel& channelFor(unsigned buffer);
     unsigned bufferOf(const std::string& path);
 
     ALCdevice* device_;

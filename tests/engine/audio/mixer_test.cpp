@@ -1,0 +1,95 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+/// A game that mixes its sound for the test to read, with one object that plays.
+class Mixing {
+public:
+    Mixing() : game_(TestGame::Content::none, recorded()) {}
+
+    /// Plays these in one frame, and then lets them sound.
+    const std::vector<float>& mix(const std::vector<std::pair<AudioClip, Heard>>& sounds,
+                                  float seconds = 1.5f) {
+        for (const auto& [clip, heard] : sounds) source_.playOneShot(clip, heard);
+        game_.run(seconds);
+        return game_.game().audio().recording();
+    }
+    Audio& audio() { return game_.game().audio(); }
+    AudioSource& source() { return source_; }
+
+private:
+    static GameSetup recorded() {
+        GameSetup setup = TestGame::isolated();
+        setup.audioOutput = AudioOutput::recorded;
+        return setup;
+    }
+
+    TestGame game_;
+    AudioSource& source_ = game_.scene().create("Source").add<AudioSource>();
+};
+
+float peak(const std::vector<float>& samples) {
+    float loudest = 0.0f;
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+}
+
+/// Left and right power.
+std::pair<double, double> sides(const std::vector<float>& samples) {
+    double left = 0.0, right = 0.0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        left += samples[i] * samples[i];
+        right += samples[i + 1] * samples[i + 1];
+    }
+    return {left, right};
+}
+
+const AudioClip hookHit("fighter/grapple_hit");
+
+TEST(MixerTest, OneSoundStartedManyTimesInAFrameSoundsOnceAtTheLoudestAndLaterPlaysVary) {
+    std::vector<Playback> started;
+    Mixing once;
+    once.audio().played.connect(once.source(), [&](const Playback& sound) { started.push_back(sound); });
+    const float single = peak(once.mix({{hookHit, {0.5f}}}));
+    ASSERT_GT(single, 0.01f);
+
+    Mixing crowd;
+    const float piled =
+        peak(crowd.mix({{hookHit, {0.2f}}, {hookHit, {0.5f}}, {hookHit, {0.3f}}, {hookHit, {0.5f}}}));
+    EXPECT_NEAR(piled, single, 0.02f * single) << "as loud as one at the loudest of the volumes";
+
+    once.mix({{hookHit, {0.5f}}});
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_NE(started[0].pitch, started[1].pitch);
+    EXPECT_NE(started[0].gain, started[1].gain);
+}
+
+TEST(MixerTest, APileOfTheLoudestSoundsIsHeldAtFullScale) {
+    Mixing mixing;
+    std::vector<std::pair<AudioClip, Heard>> pile;
+    for (const char* name :
+         {"fighter/death", "fighter/pod_explosion", "fighter/punch", "shots/cannon", "shots/sawn_off",
+          "shots/shotgun", "shots/sniper", "shots/hand_cannon", "shots/railgun", "ui/win"})
+        pile.push_back({AudioClip(name), {2.0f}});
+    const std::vector<float>& mix = mixing.mix(pile);
+    // Added up they would reach several times full scale.
+    EXPECT_GT(peak(mix), 0.5f);
+    EXPECT_LE(peak(mix), 1.0f);
+}
+
+TEST(MixerTest, AnEffectIsHeardOnTheSideWhereItHappens) {
+    const auto [leftOfLeft, rightOfLeft] = sides(Mixing().mix({{hookHit, {0.5f, -1.0f}}}));
+    EXPECT_GT(leftOfLeft, 100 * rightOfLeft);
+    const auto [leftOfRight, rightOfRight] = sides(Mixing().mix({{hookHit, {0.5f, 1.0f}}}));
+    EXPECT_GT(rightOfRight, 100 * leftOfRight);
+    const auto [leftOfMiddle, rightOfMiddle] = sides(Mixing().mix({{hookHit, {0.5f, 0.0f}}}));
+    EXPECT_NEAR(leftOfMiddle / rightOfMiddle, 1.0, 0.01);
+}
+
+} // namespace
+} // namespace tf
