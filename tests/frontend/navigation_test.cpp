@@ -104,6 +104,8 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
         }
         click(game, section.bar + "/Back");
     }
+    game.tap(Key::Escape);
+    expectReadable("the escape dialog");
 }
 
 TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {
