@@ -14,6 +14,7 @@ class Collider;
 class DamageDealer;
 class GroundForceAI;
 class HealthAI;
+class Image;
 class RefrenceKeeperAI;
 class RigidBody;
 
@@ -45,6 +46,9 @@ public:
 
     bool lClick = false;
     bool r = false;
+
+    /// Shown while this device's fighter reloads; handed over by the HUD.
+    Ref<Image> reloadingIndicator;
 
     bool reloading() const { return reloading_; }
     /// Abandons a reload or a heal.

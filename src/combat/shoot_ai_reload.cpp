@@ -43,9 +43,7 @@ void ShootAI::StopReload() {
 void ShootAI::setReloading(bool reloading) {
     reloading_ = reloading;
     ++attempt_;
-    if (!isLocalPlayer()) return;
-    if (const Ref<GameObject> indicator = scene().find("PlayerUI/HUD/Panel/Reloading"))
-        indicator->get<Image>()->setEnabled(reloading);
+    if (reloadingIndicator) reloadingIndicator->setEnabled(reloading);
 }
 
 } // namespace tf

@@ -48,7 +48,7 @@ void AISetup::authorityGained() {
 void AISetup::becomeLocalPlayer() {
     object().setName(objects::localPlayer);
     if (const auto canvas = scene().find(objects::matchCanvas))
-        canvas->get<UpdateUIRefrence>()->updateUI->adopt(*refrenceKeeper, *health);
+        canvas->get<UpdateUIRefrence>()->updateUI->adopt({*refrenceKeeper, *health, *shoot, *posHUD});
     after(nameTagDelay, [this] { CmdSpawnName(); });
     // A chunk that arrives together with the body has no loader before its own first frame.
     after(checksDelay, [this] { loadChunksAround(object()); });

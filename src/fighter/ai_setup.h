@@ -8,7 +8,9 @@ namespace tf {
 class Collider;
 class HealthAI;
 class PlayerManagement;
+class PosHUD;
 class RefrenceKeeperAI;
+class ShootAI;
 class SpawnRocketAI;
 
 /// The root of a fighter in a match. It sets the body up, counts it among the living, and on the local
@@ -19,6 +21,9 @@ public:
     Template nameTag;
     Ref<HealthAI> health;
     Ref<RefrenceKeeperAI> refrenceKeeper;
+    Ref<ShootAI> shoot;
+    /// On a human only.
+    Ref<PosHUD> posHUD;
 
     /// The player object of the connection that owns this body.
     SyncVar<Ref<GameObject>> parent{this};

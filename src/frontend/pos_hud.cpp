@@ -19,9 +19,6 @@ constexpr float closingSpeed = 7;
 void PosHUD::start() {
     terrain = scene().first<GenerateTerrain>();
     spawnRocket = object().get<SpawnRocketAI>();
-    world = scene().find("PlayerUI/HUD/Panel/World");
-    if (const auto marker = scene().find("PlayerUI/HUD/Panel/PlayerMarker"))
-        playerMarker = marker->get<RectTransform>();
 }
 
 void PosHUD::update(float dt) {

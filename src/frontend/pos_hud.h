@@ -11,6 +11,10 @@ class SpawnRocketAI;
 /// On a human's body: marks its place on the HUD's position bar, and shrinks the bar as the world falls away.
 class PosHUD final : public Component {
 public:
+    /// Handed over by the HUD on this device's fighter only.
+    Ref<RectTransform> playerMarker;
+    Ref<GameObject> world;
+
     /// Canvas units for the arena's whole width.
     static constexpr float barLength = 320;
     /// The scale of the world's bar while all of the arena stands.
@@ -23,8 +27,6 @@ private:
     void showStandingWorld(float arenaWidth);
 
     Ref<GenerateTerrain> terrain;
-    Ref<RectTransform> playerMarker;
-    Ref<GameObject> world;
     Ref<SpawnRocketAI> spawnRocket;
     /// Seconds and whole minutes since the pod was ready.
     float time = 0;

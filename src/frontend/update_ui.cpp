@@ -2,8 +2,10 @@
 
 #include "combat/health_ai.h"
 #include "combat/refrence_keeper_ai.h"
+#include "combat/shoot_ai.h"
 #include "engine/scene/game_object.h"
 #include "frontend/health_bars.h"
+#include "frontend/pos_hud.h"
 #include "frontend/slot_ui.h"
 
 #include <algorithm>
@@ -20,11 +22,14 @@ void UpdateUI::awake() {
     inventorySlots = itemsParent->allBelow<SlotUI>();
 }
 
-void UpdateUI::adopt(RefrenceKeeperAI& inventory, HealthAI& health) {
-    refrenceKeeper = inventory;
-    inventory.updateUI = this;
-    healthBars->fighter = health;
-    health.wonPanel = won;
+void UpdateUI::adopt(const HudFighter& fighter) {
+    refrenceKeeper = fighter.inventory;
+    fighter.inventory.updateUI = this;
+    gauges.health->fighter = fighter.health;
+    fighter.health.wonPanel = won;
+    fighter.gun.reloadingIndicator = gauges.reloading;
+    fighter.position.world = gauges.world;
+    fighter.position.playerMarker = gauges.playerMarker;
     OpenClose();
 }
 

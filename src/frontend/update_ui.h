@@ -10,8 +10,28 @@ namespace tf {
 
 class HealthAI;
 class HealthBars;
+class Image;
+class PosHUD;
+class RectTransform;
 class RefrenceKeeperAI;
+class ShootAI;
 class SlotUI;
+
+/// What the HUD hands to this device's fighter.
+struct Gauges {
+    Ref<HealthBars> health;
+    Ref<Image> reloading;
+    Ref<GameObject> world;
+    Ref<RectTransform> playerMarker;
+};
+
+/// The parts of this device's fighter that the HUD shows.
+struct HudFighter {
+    RefrenceKeeperAI& inventory;
+    HealthAI& health;
+    ShootAI& gun;
+    PosHUD& position;
+};
 
 /// The controller of the match's HUD: the inventory slots, the start note and the end panels. It sits on the
 /// object "Inventory", whose first child holds the inventory panel's slots.
@@ -19,7 +39,7 @@ class UpdateUI final : public Component {
 public:
     /// The inventory of this device's fighter, once it has arrived.
     Ref<RefrenceKeeperAI> refrenceKeeper;
-    Ref<HealthBars> healthBars;
+    Gauges gauges;
 
     Ref<GameObject> itemsParent;
     /// The inventory panel.
@@ -37,8 +57,8 @@ public:
     Ref<GameObject> multiWonServer;
     Ref<GameObject> clientMultiWon;
 
-    /// Takes this device's fighter in: its slots, its health and the end of its level.
-    void adopt(RefrenceKeeperAI& inventory, HealthAI& health);
+    /// Takes this device's fighter in: its slots, its gauges and the end of its level.
+    void adopt(const HudFighter& fighter);
 
     void UpdateSlotsUI();
     void OpenClose();

@@ -76,6 +76,7 @@ FighterRig buildMatchFighter(GameObject& root, FighterKind kind) {
     setup.nameTag = nameTagTemplate();
     setup.health = root.get<HealthAI>();
     setup.refrenceKeeper = root.get<RefrenceKeeperAI>();
+    setup.shoot = rig.gun->get<ShootAI>();
     arrival.rocket = podTemplate();
     arrival.box = podBeamTemplate();
     arrival.refrenceKeeper = root.get<RefrenceKeeperAI>();
@@ -97,7 +98,7 @@ void buildHuman(GameObject& root) {
     mount.keptWithin = keptWithin;
     addOwnMark(rig);
     root.add<Reconnect>();
-    root.add<PosHUD>();
+    root.get<AISetup>()->posHUD = root.add<PosHUD>();
 }
 
 FighterRig buildMenuFighter(GameObject& root) {

@@ -5,6 +5,7 @@
 #include "frontend/hud_cues.h"
 #include "frontend/hud_looks.h"
 #include "frontend/pos_hud.h"
+#include "frontend/update_ui.h"
 #include "match/players_left.h"
 #include "shared/names.h"
 
@@ -56,17 +57,19 @@ HealthBars& addHealth(GameObject& panel, Image& flash) {
     return bars;
 }
 
-void addPositionBar(GameObject& panel) {
+void addPositionBar(GameObject& panel, Gauges& gauges) {
     const auto line = [](float length) { return at(anchor::centre, {0, trackDrop}, {length, trackHeight}); };
     addSurface(panel, "Track", line(PosHUD::barLength).inset(-trackRim), theme::pill, plateColor);
     GameObject& world = addWidget(panel, "World", line(PosHUD::barLength / PosHUD::wholeWorld));
     world.add<Image>().color = theme::cream;
     world.setLocalScale({PosHUD::wholeWorld, 1, 1});
-    addPicture(panel, "PlayerMarker", at(anchor::centre, {0, trackDrop + markerRise}, markerSize),
-               Sprite("ui/marker"));
+    gauges.world = world;
+    const Place markerPlace = at(anchor::centre, {0, trackDrop + markerRise}, markerSize);
+    gauges.playerMarker =
+        addPicture(panel, "PlayerMarker", markerPlace, Sprite("ui/marker")).object().get<RectTransform>();
 }
 
-void addReloading(GameObject& panel) {
+Image& addReloading(GameObject& panel) {
     Image& arrow = addPicture(panel, "Reloading", at(anchor::centre, {0, reloadDrop}, reloadSize),
                               Sprite("ui/icons/retry"));
     arrow.setEnabled(false);
@@ -77,6 +80,7 @@ void addReloading(GameObject& panel) {
         addLabel(panel, "ReloadingText", at(anchor::centre, {0, reloadDrop - reloadSize.y}, reloadLabelSize),
                  "Reloading", theme::label.sized(countTextSize))
             .object();
+    return arrow;
 }
 
 /// A plate in the top left corner, whose first child is its text.
@@ -92,19 +96,20 @@ Text& addCount(GameObject& hud, std::string_view name, int row, std::string_view
 
 } // namespace
 
-HealthBars& addGauges(GameObject& hud) {
+Gauges addGauges(GameObject& hud) {
     Image& flash = addPicture(hud, "Hurt", whole, Sprite("ui/hurt"), hurtColor);
     flash.keepAspect = false;
     GameObject& panel = addWidget(hud, "Panel", at(anchor::top, {0, -theme::margin - countSize.y / 2}, {}));
-    HealthBars& bars = addHealth(panel, flash);
-    addPositionBar(panel);
-    addReloading(panel);
+    Gauges gauges;
+    gauges.health = addHealth(panel, flash);
+    addPositionBar(panel, gauges);
+    gauges.reloading = addReloading(panel);
 
     Text& players = addCount(hud, objects::playersLeft, 0, "party");
     players.object().add<PlayersLeft>().text = players;
     Text& kills = addCount(hud, "Kills", 1, "skull");
     kills.object().add<KillSync>().text = kills;
-    return bars;
+    return gauges;
 }
 
 } // namespace tf

@@ -4,8 +4,8 @@
 namespace tf {
 
 class GameObject;
-class HealthBars;
 class UpdateUI;
+struct Gauges;
 
 /// Fills the object "PlayerUI".
 void buildPlayerUI(GameObject& canvas);
@@ -13,7 +13,7 @@ void buildPlayerUI(GameObject& canvas);
 /// The two sticks, their buttons, and the area from which a mouse works them.
 void addControls(GameObject& hud);
 /// Health, the position bar, the reload indicator and the two counts.
-HealthBars& addGauges(GameObject& hud);
+Gauges addGauges(GameObject& hud);
 /// The strip of slots on the HUD, and the object "Inventory" with its panel.
 UpdateUI& addInventory(GameObject& canvas, GameObject& hud);
 /// The goal and the main controls, at the start of a match.

@@ -12,10 +12,10 @@ void buildPlayerUI(GameObject& canvas) {
     hud.add<HUD>();
     addPrompts(hud);
     addControls(hud);
-    HealthBars& bars = addGauges(hud);
+    const Gauges gauges = addGauges(hud);
 
     UpdateUI& controller = addInventory(canvas, hud);
-    controller.healthBars = bars;
+    controller.gauges = gauges;
     canvas.add<UpdateUIRefrence>().updateUI = controller;
     addStartNote(hud, controller);
     addEndPanels(canvas, controller);
