@@ -67,6 +67,34 @@ TEST_F(MovementTest, WalksAtItsSpeedLeftWinsAndItStopsWhenLetGo) {
     EXPECT_LT(tilt(), 5);
 }
 
+TEST_F(MovementTest, BreathesAtRestAndStridesAtOnceEitherWay) {
+    const GameObject& head = *body.find("HeadR");
+    float nodLeft = 0;
+    float nodRight = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        match.step();
+        const float nod = signedAngle(head.angle() - body.angle());
+        nodLeft = std::max(nodLeft, nod);
+        nodRight = std::min(nodRight, nod);
+    }
+    EXPECT_GT(nodLeft - nodRight, 5) << "a fighter at rest is not frozen";
+    EXPECT_LT(tilt(), 5);
+
+    const auto feetApart = [&] {
+        return body.find("ULRLR/LLRLR/LimbEnd")->position().x -
+               body.find("ULLLR/LLLLR/LimbEnd")->position().x;
+    };
+    for (const Key key : {Key::D, Key::A}) {
+        SCOPED_TRACE(key == Key::D ? "right" : "left");
+        const float standing = feetApart();
+        game.hold(key);
+        match.run(0.1f);
+        EXPECT_GT(std::abs(feetApart() - standing), 1) << "a foot is on its way";
+        game.release(key);
+        match.run(2.0f);
+    }
+}
+
 TEST_F(MovementTest, OnePressIsOneJumpOnTheHostToo) {
     int jumps = 0;
     game.game().audio().played.connect(
