@@ -12,9 +12,11 @@ namespace tf {
 namespace {
 
 constexpr float flashTime = 0.1f;
+/// Under fire that never stops the body blinks instead of staying covered, so that it can still be seen.
+constexpr float flashPeriod = 0.22f;
 /// The flash holds for this share of its time, then fades.
 constexpr float holdShare = 0.5f;
-constexpr float flashAlpha = 0.85f;
+constexpr float flashAlpha = 0.75f;
 constexpr float hitShake = 0.35f;
 constexpr float deathShake = 0.8f;
 
@@ -22,20 +24,22 @@ constexpr float deathShake = 0.8f;
 
 void HitFlash::start() {
     lastHealth_ = health->health;
+    sinceFlash_ = flashPeriod;
     flash->setEnabled(false);
 }
 
 void HitFlash::lateUpdate(float dt) {
+    sinceFlash_ = std::min(sinceFlash_ + dt, flashPeriod);
     const float before = std::exchange(lastHealth_, health->health);
     if (lastHealth_ < before && before > 0.0f && inPlay()) showHit(lastHealth_ <= 0.0f);
 
-    flashLeft_ = std::max(flashLeft_ - dt, 0.0f);
-    flash->setEnabled(flashLeft_ > 0.0f);
-    flash->color.a = flashAlpha * std::min(flashLeft_ / (flashTime * (1.0f - holdShare)), 1.0f);
+    const float left = flashTime - sinceFlash_;
+    flash->setEnabled(left > 0.0f);
+    flash->color.a = flashAlpha * std::min(left / (flashTime * (1.0f - holdShare)), 1.0f);
 }
 
 void HitFlash::showHit(bool fatal) {
-    flashLeft_ = flashTime;
+    if (sinceFlash_ >= flashPeriod) sinceFlash_ = 0.0f;
     if (fatal) CameraShake::blast(scene(), object().position(), deathShake);
     if (object().name() != objects::localPlayer) return;
     if (const auto mount = object().get<CamControl>(); mount && mount->cameraGO)

@@ -27,7 +27,8 @@ private:
     bool inPlay() const;
 
     float lastHealth_ = 0;
-    float flashLeft_ = 0;
+    /// Since the last flash began, up to the time between two flashes.
+    float sinceFlash_ = 0;
 };
 
 } // namespace tf

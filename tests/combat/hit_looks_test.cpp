@@ -33,11 +33,15 @@ protected:
 
 TEST_F(HitLooks, AHitFlashesTheVictimOnEveryPeerMarksItForTheShooterAndShakesOnlyTheVictimsView) {
     host.setHealth(1e4f);
-    guest.pickUp("revolver");
+    guest.pickUp("minigun");
     std::map<const TestGame*, bool> flashed;
     bool shooterMarked = false, othersMarked = false, victimShaken = false, shooterShaken = false;
+    int flashesSeen = 0, framesLit = 0, longestFlash = 0;
     guest.fireAt(host.body(), 1.0f, [&] {
         for (TestGame& peer : match.games()) flashed[&peer] |= flashes(peer);
+        framesLit = flashes(host.game()) ? framesLit + 1 : 0;
+        flashesSeen += framesLit == 1;
+        longestFlash = std::max(longestFlash, framesLit);
         shooterMarked |= marked(guest.game());
         othersMarked |= marked(host.game());
         victimShaken |= shake(host.game()) > 0;
@@ -48,6 +52,8 @@ TEST_F(HitLooks, AHitFlashesTheVictimOnEveryPeerMarksItForTheShooterAndShakesOnl
     for (TestGame& peer : match.games()) EXPECT_TRUE(flashed[&peer]);
     EXPECT_TRUE(shooterMarked && !othersMarked);
     EXPECT_TRUE(victimShaken && !shooterShaken);
+    EXPECT_GE(flashesSeen, 2) << "under steady fire the body blinks";
+    EXPECT_LE(longestFlash, 7) << "and is never covered for long";
 
     match.run(0.6f);
     for (TestGame& peer : match.games()) EXPECT_FALSE(flashes(peer)) << "a flash is over within a moment";

@@ -62,7 +62,7 @@ Template effectOf(std::string name, std::vector<Burst> bursts) {
 }
 
 // clang-format off
-constexpr Burst drops{.sprite = "effects/drop", .count = 10, .lifetime = {0.3f, 0.6f}, .size = {1.3f, 2.4f},
+constexpr Burst drops{.sprite = "effects/drop", .count = 8, .lifetime = {0.3f, 0.6f}, .size = {1.2f, 2.2f},
                       .speed = {14, 46}, .spread = 42, .gravity = 60, .streaks = true};
 // Outlined and hot, so that it shows on a white limb and against any sky, yet well short of a death's burst.
 constexpr Burst impactBurst{.sprite = "effects/hit_marker", .color = flame, .lifetime = {0.12f, 0.14f},
