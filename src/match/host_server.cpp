@@ -45,7 +45,7 @@ void HostServer::start() {
         shared<SyncData>().serverName = unnamedServer;
         network().port = defaultPort;
     }
-    localIP->text = localAddress().text();
+    localAddress_ = localAddress().text();
     run(showPublicAddress());
 }
 
@@ -56,7 +56,10 @@ Routine HostServer::showPublicAddress() {
 
 void HostServer::update(float) {
     buttonText->text = sessionButtonText(game(), "Host");
-    portText->text = network().serverRunning() ? "Server Port: " + std::to_string(network().port) : "";
+    const std::string port = std::to_string(network().port);
+    portText->text = network().serverRunning() ? "Server Port: " + port : "";
+    // Friends need the port that the server really took, which may not be the one typed.
+    localIP->text = network().serverRunning() ? localAddress_ + ":" + port : localAddress_;
     // A party that is under way comes back to this port after every level.
     portField->interactable = !network().active();
     show(portField, network().port);

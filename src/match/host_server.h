@@ -30,6 +30,8 @@ private:
     void start() override;
     void update(float dt) override;
     Routine showPublicAddress();
+
+    std::string localAddress_;
 };
 
 /// A line that shows this device's public address, once it is known.

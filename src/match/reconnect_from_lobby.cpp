@@ -37,7 +37,7 @@ Routine ReconnectFromLobby::WaitForHost() {
     if (network().active()) co_return; // The player has gone another way meanwhile.
     network().address = shared<SyncData>().ipAddress;
     network().port = static_cast<std::uint16_t>(shared<SyncData>().port);
-    network().startClient();
+    network().rejoin();
 
     for (float waited = 0.0f; network().active() && waited < levelPatience; waited += clock().frameTime()) {
         co_await nextFrame();

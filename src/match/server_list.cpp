@@ -66,6 +66,7 @@ void UpdateServerList::Refresh() {
         log::debug("New server listing!");
         GameObject& entry = scene().instantiate(listObject, *UIParent);
         entry.child(0).get<Text>()->text = server.name;
+        entry.child(1).get<Text>()->text = server.endpoint.address.text() + ":" + std::to_string(server.port);
         entry.get<JoinServerList>()->endpoint = server.endpoint;
     }
 }

@@ -3,7 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "fighter/player_control.h"
+#include "match/host_server.h"
 #include "match/reconnect.h"
 #include "menu_steps.h"
 #include "shared/names.h"
@@ -75,6 +77,9 @@ protected:
         openPartyPage(bea, "Join");
         ASSERT_TRUE(party.runUntil([&] { return showsText(bea, "Sofa club"); }));
         ASSERT_EQ(bea.scene().allNamed("Server(Clone)").size(), 1u) << "one entry for twenty answers";
+        const std::string where = ":" + std::to_string(port);
+        EXPECT_THAT(bea.scene().find("Server(Clone)")->child(1).get<Text>()->text, testing::EndsWith(where));
+        EXPECT_THAT(host.scene().first<HostServer>()->localIP->text, testing::EndsWith(where));
         click(bea, "Server(Clone)");
         party.run(0.5f);
         joinByAddress(cyd, "localhost", port);
@@ -174,7 +179,7 @@ TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
 
     party.relays().front().loss = 1;
     party.run(levelChangeSeconds);
-    EXPECT_THAT(takeMessage(bea), HasSubstr("Nobody answered"));
+    EXPECT_EQ(takeMessage(bea), "Network Error! INFO: The host has left.");
     EXPECT_FALSE(visible(bea, "Canvas/Loading"));
     EXPECT_EQ(host.scene().name(), scenes::main) << "the host plays on without the missing";
 }

@@ -14,7 +14,8 @@ namespace {
 constexpr float listShare = 0.6f;
 constexpr float headingHeight = 56;
 constexpr float noteHeight = 40;
-constexpr float nameShare = 0.66f;
+constexpr float nameShare = 0.42f;
+constexpr float addressShare = 0.78f;
 constexpr std::size_t maxAddressLength = 253;
 constexpr std::size_t maxPortLength = 6;
 
@@ -23,9 +24,10 @@ void buildServerButton(GameObject& root) {
     makeSurface(root, theme::card, theme::blue);
     const Place inside = whole.inset(theme::margin, 0, theme::margin, 0);
     addLabel(root, "Name", inside.part(0, nameShare), "", theme::label.left());
+    addLabel(root, "Address", inside.part(nameShare, addressShare), "", theme::note.left());
     auto& join = root.add<JoinServerList>();
-    join.listButtonText =
-        addLabel(root, "Action", inside.part(nameShare, 1), "Join", theme::label.right().tinted(theme::gold));
+    join.listButtonText = addLabel(root, "Action", inside.part(addressShare, 1), "Join",
+                                   theme::label.right().tinted(theme::gold));
     makePressable(root, nullptr).onClick.connect(join, &JoinServerList::JoinServer);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/net/bytes.h"
 
+#include "engine/net/printable_text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -81,7 +83,7 @@ float ByteReader::real() {
 
 std::string ByteReader::text() {
     const ByteView bytes = take(varintUpTo(maxTextBytes));
-    return {bytes.begin(), bytes.end()};
+    return printableText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 ByteView ByteReader::take(std::size_t count) {

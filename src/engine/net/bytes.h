@@ -57,6 +57,7 @@ public:
     std::uint32_t varint();
     std::uint32_t varintUpTo(std::size_t limit);
     float real();
+    /// Broken UTF-8, control characters and direction marks are left out.
     std::string text();
     ByteView take(std::size_t count);
 

@@ -12,6 +12,7 @@ std::string_view describe(CloseReason reason) {
     case CloseReason::malformed: return "The connection was closed because of a damaged message.";
     case CloseReason::unknownHost: return "No computer of that name was found. Check the address.";
     case CloseReason::noAnswer: return "Nobody answered. Check the address and the port.";
+    case CloseReason::hostLeft: return "The host has left.";
     case CloseReason::lost: break;
     }
     return "The connection to the host was lost.";

@@ -21,6 +21,7 @@ enum class CloseReason : std::uint32_t {
     malformed,
     unknownHost,
     noAnswer,
+    hostLeft, ///< A host that this peer was with did not answer the call back.
 };
 
 /// The reason as a client's player should read it.

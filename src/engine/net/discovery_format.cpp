@@ -1,5 +1,7 @@
 #include "engine/net/discovery_format.h"
 
+#include "engine/net/printable_text.h"
+
 namespace tf {
 namespace {
 
@@ -57,9 +59,11 @@ std::optional<std::string> decodeDiscovery(DiscoveryKind kind, ByteView datagram
     const std::string characters(datagram.begin(), datagram.end());
     const std::string expected = header(kind);
     if (!characters.starts_with(expected)) return std::nullopt;
-    auto text = fromBase64(std::string_view(characters).substr(expected.size()));
-    if (text && text->size() > maxDiscoveryTextBytes) return std::nullopt;
-    return text;
+    const auto text = fromBase64(std::string_view(characters).substr(expected.size()));
+    if (!text || text->size() > maxDiscoveryTextBytes) return std::nullopt;
+    std::string shown = printableText(*text);
+    if (shown.empty()) return std::nullopt;
+    return shown;
 }
 
 } // namespace tf

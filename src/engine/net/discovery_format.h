@@ -13,7 +13,7 @@ constexpr std::size_t maxDiscoveryTextBytes = 96;
 
 /// The game's identifier, the kind, then the text in Base64. A long text is clipped.
 Bytes encodeDiscovery(DiscoveryKind kind, std::string_view text);
-/// Nothing for a datagram that is not ours, not of that kind, or damaged.
+/// Nothing for a datagram that is not ours, not of that kind, damaged, or without a printable character.
 std::optional<std::string> decodeDiscovery(DiscoveryKind kind, ByteView datagram);
 
 } // namespace tf

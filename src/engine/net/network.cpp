@@ -44,6 +44,13 @@ void Network::startClient() {
     if (active()) return;
     lookup_ = std::make_unique<HostLookup>(address);
     callingSeconds_ = 0.0f;
+    rejoining_ = false;
+}
+
+void Network::rejoin() {
+    if (active()) return;
+    startClient();
+    rejoining_ = true;
 }
 
 bool Network::clientConnected() const {
@@ -115,6 +122,8 @@ void Network::watchClient(float dt) {
 /// Whoever was leaving anyway has nothing to be told.
 void Network::fail(CloseReason reason) {
     if (std::exchange(stopRequested_, true)) return;
+    const bool unanswered = reason == CloseReason::noAnswer || reason == CloseReason::unknownHost;
+    if (rejoining_ && unanswered) reason = CloseReason::hostLeft;
     log::warn("{}", describe(reason));
     clientError.emit(std::string(describe(reason)));
 }

@@ -48,6 +48,9 @@ public:
     bool startHost();
     /// Does nothing if a session is active already. Failure comes later, as a `clientError`.
     void startClient();
+    /// Calls back the host of a session that this peer has just left, as `startClient` does. If nobody
+    /// answers, the player is told that the host has left rather than to check the address.
+    void rejoin();
     /// Leaves the session, or ends it as its host, at the end of the frame.
     void stop() { stopRequested_ = active(); }
 
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<Server> server_;
     std::unique_ptr<Client> client_;
     float callingSeconds_ = 0.0f;
+    bool rejoining_ = false;
     bool stopRequested_ = false;
     /// The last session's transport, kept until its last messages and its goodbyes are through.
     std::unique_ptr<Transport> leaving_;

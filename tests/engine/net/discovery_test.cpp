@@ -1,11 +1,14 @@
 #include "engine/net/discovery.h"
 #include "engine/net/discovery_format.h"
 #include "engine/net/network.h"
+#include "engine/net/printable_text.h"
 #include "engine/net/public_address.h"
 #include "support/party.h"
 #include "support/web_answer.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace tf {
 namespace {
@@ -81,6 +84,48 @@ TEST(Discovery, StrangersGetNoAnswerAndAFloodGetsFew) {
     }
     const std::string_view ours = "tumblefire?SGk=";
     EXPECT_THAT(answersTo({ours.begin(), ours.end()}), testing::AllOf(testing::Gt(0), testing::Le(300)));
+}
+
+TEST(Discovery, AnswersLoseControlAndDirectionCharactersAndEmptyOnesAreIgnored) {
+    TestGame game(TestGame::Content::none);
+    auto& searcher = game.scene().create("Searcher").add<Searcher>();
+    UdpSocket impostor(game.game().settings().discoveryPort);
+    const std::vector<std::string> forged{
+        std::string("Nul\0Name", 8),
+        "Esc\x1b[2J",
+        "\u202e"
+        "eman",
+        "Bad\xff\xfeUTF",
+        "",
+        "\x01\x02\u200f",
+        "Zoë 🎮",
+    };
+    searcher.startSearch();
+    for (int frame = 0; frame < 30; ++frame) {
+        game.step();
+        while (const auto request = impostor.receive()) {
+            for (const std::string& text : forged)
+                impostor.send(request->sender, encodeDiscovery(DiscoveryKind::answer, text));
+        }
+    }
+    std::set<std::string> shown;
+    for (const auto& [answer, count] : searcher.answers) shown.insert(answer.first);
+    EXPECT_EQ(shown, (std::set<std::string>{"NulName", "Esc[2J", "eman", "BadUTF", "Zoë 🎮"}));
+}
+
+TEST(PrintableText, KeepsEveryPrintableCharacterAndNothingElse) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Zoë, Łukasz, 東京, 🎮", "Zoë, Łukasz, 東京, 🎮"},
+        {"tab\tnew\nline\rdel\x7f", "tabnewlinedel"},
+        {"c1\u0085\u009b", "c1"},
+        {"\u202aembed\u202c \u2066isolate\u2069 \u200emark\u061c", "embed isolate mark"},
+        {"line\u2028para\u2029", "linepara"},
+        {"overlong\xc0\xaf\xe0\x80\xaf", "overlong"},
+        {"surrogate\xed\xa0\x80", "surrogate"},
+        {"cut\xe6\x9d", "cut"},
+        {"beyond\xf4\x90\x80\x80", "beyond"},
+    };
+    for (const auto& [raw, shown] : cases) EXPECT_EQ(printableText(raw), shown) << raw;
 }
 
 /// What a request makes of a web server on this machine that gives this answer.
