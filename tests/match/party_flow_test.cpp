@@ -17,8 +17,6 @@
 namespace tf {
 namespace {
 
-using testing::HasSubstr;
-
 constexpr float levelChangeSeconds = 12;
 /// An end panel ignores the fire button's last presses.
 constexpr float panelGuardSeconds = 1;
