@@ -106,7 +106,8 @@ double peakAtListener(TestGame& game, const std::vector<Sound>& event) {
     float peak = 0.0f;
     for (int play = 0; play < plays; ++play) {
         Audio audio(game.game().assetFolder() + "/audio", AudioOutput::recorded);
-        for (const auto& [clip, loudness] : event) audio.play(clip, {heardVolume(source, loudness)}, false);
+        for (const auto& [clip, loudness] : event)
+            audio.play(clip, {heardVolume(source, loudness)}, Playing::varied);
         audio.update(playSeconds);
         for (const float sample : audio.recording()) peak = std::max(peak, std::abs(sample));
     }

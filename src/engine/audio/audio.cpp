@@ -24,9 +24,9 @@ Audio::Audio(std::string folder, AudioOutput output, std::uint64_t seed)
 
 Audio::~Audio() = default;
 
-Audio::Voice Audio::play(const AudioClip& clip, Heard heard, bool loop) {
+Audio::Voice Audio::play(const AudioClip& clip, Heard heard, Playing how) {
     if (length(clip) <= 0.0) return 0;
-    if (loop) {
+    if (how == Playing::looped) {
         played.emit({.clip = clip, .heard = heard});
         return mixer_ ? mixer_->play(pathOf(clip), {.clip = clip, .heard = heard}, true) : 0;
     }
@@ -37,7 +37,8 @@ Audio::Voice Audio::play(const AudioClip& clip, Heard heard, bool loop) {
             mixer_->setVolume(start.voice, {start.volume = heard.volume, heard.pan});
         return start.voice;
     }
-    const Playback playback = varied(clip, heard);
+    const Playback playback =
+        how == Playing::varied ? varied(clip, heard) : Playback{.clip = clip, .heard = heard};
     played.emit(playback);
     const Voice voice = mixer_ ? mixer_->play(pathOf(clip), playback, false) : 0;
     startedThisFrame_.emplace(clip.name(), Start{voice, heard.volume});

@@ -18,6 +18,15 @@ struct Heard {
     float pan = 0.0f;
 };
 
+enum class Playing {
+    once,
+    /// Once, with a little pitch and gain of its own, so that a hail of one sound is not a machine gun of
+    /// copies.
+    varied,
+    /// Until it is stopped.
+    looped,
+};
+
 /// One effect as it is started.
 struct Playback {
     AudioClip clip;
@@ -37,10 +46,9 @@ public:
     Audio(std::string folder, AudioOutput output, std::uint64_t seed = 0);
     ~Audio();
 
-    /// A one-shot gets a little pitch and gain of its own, so that a hail of one sound is not a machine
-    /// gun of copies. A clip that is started again in the same frame only gets louder, if need be.
-    /// When all voices are busy the quietest gives way. 0 if nothing plays.
-    Voice play(const AudioClip& clip, Heard heard, bool loop);
+    /// A clip that is started once more in the same frame only gets louder, if need be. When all voices are
+    /// busy the quietest gives way. 0 if nothing plays.
+    Voice play(const AudioClip& clip, Heard heard, Playing how);
     void setVolume(Voice voice, Heard heard);
     void stop(Voice voice);
     /// Every effect that is started.

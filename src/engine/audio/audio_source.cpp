@@ -5,12 +5,16 @@
 namespace tf {
 
 void AudioSource::playOneShot(const AudioClip& sound, Heard heard) {
-    if (heard.volume > 0.0f) audio().play(sound, heard, false);
+    if (heard.volume > 0.0f) audio().play(sound, heard, Playing::varied);
+}
+
+void AudioSource::playOneShot(const AudioClip& sound, float loudness) {
+    if (loudness > 0.0f) audio().play(sound, {loudness}, Playing::once);
 }
 
 void AudioSource::play() {
     stop();
-    voice_ = audio().play(clip, {volume, pan}, loop);
+    voice_ = audio().play(clip, {volume, pan}, loop ? Playing::looped : Playing::once);
 }
 
 void AudioSource::playScheduled(double time) {

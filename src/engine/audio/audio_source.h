@@ -14,10 +14,10 @@ public:
     float pan = 0.0f;
     bool loop = false;
 
-    /// Plays to its end, whatever becomes of the object.
+    /// Plays to its end, whatever becomes of the object, and a little different each time.
     void playOneShot(const AudioClip& sound, Heard heard);
-    /// In the middle, as the interface's sounds are.
-    void playOneShot(const AudioClip& sound, float loudness = 1.0f) { playOneShot(sound, Heard{loudness}); }
+    /// In the middle and as it is, as the interface's sounds are.
+    void playOneShot(const AudioClip& sound, float loudness = 1.0f);
     /// Plays `clip` until it ends, is stopped or the object goes.
     void play();
     /// Streams `clip` as music from that time on the audio clock. Music before it plays to its end.

@@ -51,7 +51,7 @@ std::pair<double, double> sides(const std::vector<float>& samples) {
 
 const AudioClip hookHit("fighter/grapple_hit");
 
-TEST(MixerTest, OneSoundStartedManyTimesInAFrameSoundsOnceAtTheLoudestAndLaterPlaysVary) {
+TEST(MixerTest, OneSoundStartedManyTimesInAFrameSoundsOnceAtTheLoudestAndLaterPlaysVaryButTheInterfaceNot) {
     std::vector<Playback> started;
     Mixing once;
     once.audio().played.connect(once.source(), [&](const Playback& sound) { started.push_back(sound); });
@@ -67,6 +67,12 @@ TEST(MixerTest, OneSoundStartedManyTimesInAFrameSoundsOnceAtTheLoudestAndLaterPl
     ASSERT_EQ(started.size(), 2u);
     EXPECT_NE(started[0].pitch, started[1].pitch);
     EXPECT_NE(started[0].gain, started[1].gain);
+
+    // A jingle that came out a semitone off would sound wrong, not lively.
+    once.source().playOneShot(AudioClip("ui/win"), 0.5f);
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started[2].pitch, 1.0f);
+    EXPECT_EQ(started[2].gain, 1.0f);
 }
 
 TEST(MixerTest, APileOfTheLoudestSoundsIsHeldAtFullScale) {
