@@ -40,7 +40,6 @@ void SpawnItem::markThrown(const Ref<GameObject>& gun) {
 
 void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float direction, int bulletsLeft) {
     const WeaponCatalogue& catalogue = shared<WeaponCatalogue>();
-    const Ref<HealthAI> health = object().get<HealthAI>();
     if (!health || !health->dead() || !catalogue.contains(id)) return;
     if (!claimSlotHolding(id) || !modeDropsItem()) return;
     const int rounds = std::clamp(bulletsLeft, 0, catalogue.item(id).currentBullets);
@@ -49,7 +48,7 @@ void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float
 
 /// Each slot drops once, and only what it really held.
 bool SpawnItem::claimSlotHolding(int id) {
-    const std::vector<const Item*>& slots = object().get<RefrenceKeeperAI>()->carried();
+    const std::vector<const Item*>& slots = refrenceKeeper->carried();
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (droppedSlots_[slot] || slots[slot]->id != id) continue;
         droppedSlots_[slot] = true;

@@ -8,11 +8,17 @@
 
 namespace tf {
 
+class HealthAI;
+class RefrenceKeeperAI;
+
 /// Turns what leaves a fighter's inventory into weapons that lie in the world.
 class SpawnItem final : public NetworkBehaviour {
 public:
     Template WeaponItem;
     Ref<GameObject> aim;
+    /// The fighter whose slots its death lets go of; the relay player has none.
+    Ref<HealthAI> health;
+    Ref<RefrenceKeeperAI> refrenceKeeper;
     float force = 0.0f; ///< Of a throw: force units for each unit of the swing, ten pushes in one frame.
 
     /// Hurls a weapon toward the aim point, from `direction` to the side of `position`. Despite its name it

@@ -5,7 +5,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "fighter/colouriser_ai.h"
-#include "fighter/player_control.h"
 #include "fighter/skin_apply.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
@@ -46,7 +45,7 @@ void ColourSetterAI::dressEverywhere(Color c, int id) {
 
 void ColourSetterAI::dress(Color color, int id) {
     m_NewColor = color;
-    if (object().get<PlayerControl>()) object().get<SkinApply>()->UpdateSkin(id);
+    if (skin) skin->UpdateSkin(id);
     // The dead stay red.
     if (!dead_) repaint(object());
 }

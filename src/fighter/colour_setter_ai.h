@@ -6,6 +6,7 @@
 namespace tf {
 
 class ParticleSystem;
+class SkinApply;
 struct Death;
 
 /// The colour and skin of a body in a match: its player's, or a random colour for a bot.
@@ -14,6 +15,8 @@ public:
     SyncVar<Color> m_NewColor{this, colors::white};
     /// The burst of the body's death, which takes the body's colour.
     Ref<ParticleSystem> deathBurst;
+    /// A human's skin; bots wear none.
+    Ref<SkinApply> skin;
     Command<Color, int> CmdSetColor{this, "CmdSetColor", &ColourSetterAI::dressEverywhere};
     Rpc<Color, int> RpcTriggerChildrenColour{this, "RpcTriggerChildrenColour", &ColourSetterAI::dress};
 

@@ -103,6 +103,8 @@ void addInventory(const FighterRig& rig, ShootAI& shoot, AimShootAI& aiming) {
     dropper.WeaponItem = worldWeaponTemplate();
     dropper.aim = rig.aim;
     dropper.force = throwForce;
+    dropper.health = shoot.health;
+    dropper.refrenceKeeper = keeper;
     keeper.spawnItem = dropper;
 
     auto& picker = rig.root->add<ItemCheck>();

@@ -22,6 +22,7 @@
 #include "fighter/player_control.h"
 #include "fighter/player_movement_ai.h"
 #include "fighter/setup_loading.h"
+#include "fighter/skin_apply.h"
 #include "fighter/spawn_rocket_ai.h"
 #include "fighter/sync_pos.h"
 #include "frontend/pos_hud.h"
@@ -70,6 +71,7 @@ FighterRig buildMatchFighter(GameObject& root, FighterKind kind) {
     arm(rig, kind);
     addHitFlash(rig);
     looks.deathBurst = root.get<HealthAI>()->deathExplode->get<ParticleSystem>();
+    if (kind == FighterKind::human) looks.skin = root.get<SkinApply>();
     hearDeath(rig);
 
     setup.colliders = rig.colliders();
