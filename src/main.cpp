@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/game.h"
 #include "engine/render/main_loop.h"
+#include "engine/render/window/window.h"
 #include "engine/services/definition.h"
 #include "engine/services/user_folders.h"
 
@@ -53,6 +54,13 @@ int fail(const std::exception& failure, int status) {
     return status;
 }
 
+/// A game that cannot start says why in the terminal and, for a player who started it from the desktop, on
+/// the screen.
+int failToStart(const std::exception& failure) {
+    tf::showFailure(std::string(title) + " cannot start", failure.what());
+    return fail(failure, EXIT_FAILURE);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -75,5 +83,5 @@ int main(int argc, char** argv) try {
 } catch (const CLI::ParseError& failure) {
     return fail(failure, badUsage);
 } catch (const std::exception& failure) {
-    return fail(failure, EXIT_FAILURE);
+    return failToStart(failure);
 }

@@ -54,4 +54,8 @@ private:
     bool fullScreenDue_ = false;
 };
 
+/// Shows a failure that stops the game in a box of its own, for a player who started it from a desktop and
+/// sees no terminal. Returns once the box is closed, or at once where there is no display.
+void showFailure(const std::string& title, const std::string& message);
+
 } // namespace tf
