@@ -10,7 +10,7 @@ class PlayerMovementAI;
 class AbilityAffector final : public Component {
 public:
     int abilityIndex = 0;
-    float startForce = 0.0f;
+    float startForce = 0.0f; ///< Force units for each of its pushes in one frame.
     Ref<GameObject> localRelay;
 
 private:

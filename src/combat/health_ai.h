@@ -28,6 +28,7 @@ public:
     /// not linger.
     Ref<GameObject> wonPanel;
 
+    /// Once when this peer sees the body die, and again whenever the server replays the death.
     Signal<const Death&> died;
     static constexpr Loudness deathLoudness{.factor = 0.3f, .falloff = 2.0f};
 

@@ -24,7 +24,7 @@ private:
 
 class KillHolder final : public Component {
 private:
-    static constexpr float lifetime = 2.0f;
+    static constexpr float lifetime = 2.0f; ///< Seconds from the first frame.
 
     void start() override { object().destroy(lifetime); }
 };

@@ -44,7 +44,7 @@ public:
     bool grappleSince = false;
 
 protected:
-    static constexpr float crouchWeight = 30000.0f;
+    static constexpr float crouchWeight = 30000.0f; ///< Force units a second, downward.
 
     bool moving() const { return a || d || spaceDepressed; }
     void suppressBraking(bool firing);

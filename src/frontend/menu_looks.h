@@ -24,7 +24,7 @@ class PopIn final : public Component {
 public:
     /// Called with the progress from 0 to 1.
     std::function<void(float)> pose;
-    float duration = 0;
+    float duration = 0; ///< Seconds.
 
 private:
     void switchedOn() override;

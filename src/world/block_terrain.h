@@ -13,9 +13,9 @@ public:
     int numChunks = 10;
     /// Carries a PolygonGenerator, a MeshRenderer and a Collider.
     Template chunk;
-    int chunkWidth = 1000;
-    int chunkHeight = 40;
-    float blockWidth = 5.62f;
+    int chunkWidth = 1000;    ///< Blocks.
+    int chunkHeight = 40;     ///< Blocks.
+    float blockWidth = 5.62f; ///< World units.
 
 private:
     void start() override { run(layChunks()); }
