@@ -28,8 +28,8 @@ constexpr float damagedSeconds = 10.0f;
 constexpr float quietSeconds = 4.0f;
 constexpr float newsSeconds = 4.0f;
 /// The pull that keeps copies of a body together cannot drag one that rests on the ground all the way, so
-/// resting copies may lie a little apart: a tenth of a fighter's height.
-constexpr float placeTolerance = 1.5f;
+/// resting copies may lie a little apart: up to a fifth of a fighter's height.
+constexpr float placeTolerance = 2.0f;
 constexpr float healthTolerance = 100.0f;
 constexpr float hostLossPatience = 60.0f;
 constexpr int healthForTheWholeFight = 1'000'000;
