@@ -192,10 +192,13 @@ TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {
     EXPECT_EQ(enter("Settings/Health", "0"), "Not a number!");
     EXPECT_EQ(data.health, 100);
 
+    // A port of its own, since tests run side by side; the bad one after it must leave it as it is.
+    const std::uint16_t goodPort = freePort();
+    EXPECT_EQ(enter("Settings/Port", std::to_string(goodPort)), "");
     EXPECT_EQ(enter("Settings/Port", "65536"), "Not a valid port!");
     click(game, "Settings/Host");
     openPartyPage(game, "Host");
-    ASSERT_NE(networkOf(game).port, 0);
+    ASSERT_EQ(networkOf(game).port, goodPort);
     EXPECT_TRUE(game.runUntil(
         [&] { return showsText(game, "Server Port: " + std::to_string(networkOf(game).port)); }));
     click(game, "Settings/Host");
