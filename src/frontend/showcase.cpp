@@ -1,8 +1,10 @@
 #include "frontend/showcase.h"
 
+#include "engine/game.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "fighter/cam_follow_ai.h"
 #include "fighter/loading_control.h"
 #include "frontend/panels.h"
@@ -23,8 +25,13 @@ void Showcase::update(float) {
 }
 
 std::optional<float> Showcase::openPagesRightEdge() const {
-    for (const Ref<RectTransform>& box : boxes)
-        if (box->object().nearest<Panel>()->isOpen()) return box->frame().area.max.x;
+    const float screenWidth = game().ui().screenSize().x;
+    for (const Ref<RectTransform>& box : boxes) {
+        if (!box->object().nearest<Panel>()->isOpen()) continue;
+        const UiFrame frame = box->frame();
+        if (screenWidth - frame.area.max.x < room * frame.scale.x) return std::nullopt;
+        return frame.area.max.x;
+    }
     return std::nullopt;
 }
 

@@ -120,15 +120,30 @@ TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {
     EXPECT_FALSE(game.scene().find("Canvas/Keys/Box/Title")->get<Text>()->enabled());
 }
 
-TEST_F(Navigation, TheFighterStaysInViewBesideTheShop) {
-    click(game, "Canvas/Minor/Store");
-    game.run(4);
-    const Rect shop = game.scene().find("Canvas/Shop/Box")->get<RectTransform>()->frame().area;
-    for (int second = 0; second < 5; ++second) {
-        game.run(1);
-        const Vec3 fighter = game.scene().find(objects::demoFighter)->position();
-        const float roomsMiddle = (shop.max.x + static_cast<float>(Display::defaultSize.x)) / 2;
-        EXPECT_NEAR(Camera::main(game.scene())->worldToScreen(fighter).x, roomsMiddle, 100);
+// The shop stands at the left and the settings pages in the middle; beside each the fighter stands in the
+// room that the page leaves, clear of the page, also on the smallest window.
+TEST_F(Navigation, TheFighterStandsInTheRoomBesideAPage) {
+    struct Case {
+        std::string button, bar, tab;
+        PixelSize window;
+    };
+    for (const auto& [button, bar, tab, window] : {Case{"Store", "ShopMinor", "Shop", Display::defaultSize},
+                                                   Case{"Settings", "SettingsMinor", "Graphics", {800, 600}},
+                                                   Case{"Settings", "SettingsMinor", "Audio", {1280, 720}}}) {
+        game.game().display().setFullScreen(false);
+        game.game().display().fitWindow(window);
+        click(game, "Canvas/Minor/" + button);
+        if (tab != "Shop") click(game, bar + "/" + tab);
+        game.run(4);
+        const Rect page = game.scene().find("Canvas/" + tab + "/Box")->get<RectTransform>()->frame().area;
+        const float roomsMiddle = (page.max.x + static_cast<float>(window.x)) / 2;
+        for (int second = 0; second < 3; ++second) {
+            game.run(1);
+            const Vec3 fighter = game.scene().find(objects::demoFighter)->position();
+            EXPECT_NEAR(Camera::main(game.scene())->worldToScreen(fighter).x, roomsMiddle, window.x / 16)
+                << tab;
+        }
+        click(game, bar + "/Back");
     }
 }
 

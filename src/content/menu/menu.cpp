@@ -30,6 +30,9 @@ constexpr float playHeight = 150;
 constexpr float playTextSize = 72;
 constexpr Vec2 homeEntrance{-160, 0};
 
+/// Beside a page, the fighter with its name tag, which is wider than the fighter.
+constexpr float showcaseRoom = 320;
+
 constexpr float barTop = 24;
 constexpr float backWidth = 130;
 constexpr float tabWidth = 300;
@@ -110,10 +113,10 @@ private:
     void addShowcase() {
         auto& showcase = canvas_.add<Showcase>();
         showcase.home = menus_.front()->get<RectTransform>();
+        showcase.room = showcaseRoom;
         for (const MenuSection& section : sections_)
             for (const MenuPage& page : section.pages)
-                if (page.beside)
-                    showcase.boxes.push_back(canvas_.find(page.name + "/Box")->get<RectTransform>());
+                showcase.boxes.push_back(canvas_.find(page.name + "/Box")->get<RectTransform>());
     }
 
     void addTabs(const MenuSection& section) {
