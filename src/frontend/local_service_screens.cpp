@@ -21,8 +21,10 @@ constexpr float secondsBetweenPopups = 0.6f;
 
 void VideoScreen::update(float dt) {
     auto& videos = shared<LocalRewardedVideos>();
-    if (std::exchange(open_, videos.isShowing()) != videos.isShowing())
+    if (std::exchange(open_, videos.isShowing()) != videos.isShowing()) {
         open_ ? openPanel(object()) : closePanel(object());
+        rewardUnsaved_ = false;
+    }
     if (!open_) return;
     videos.advance(dt);
     showProgress(videos.secondsLeft());
@@ -31,8 +33,9 @@ void VideoScreen::update(float dt) {
 void VideoScreen::showProgress(float secondsLeft) {
     const bool watched = secondsLeft == 0;
     pose(LocalRewardedVideos::clipSeconds - secondsLeft);
-    countdown->text = watched ? fmt::format("You earned {} counters!", rewardCounters)
-                              : fmt::format("{} counters in {}...", rewardCounters, std::ceil(secondsLeft));
+    countdown->text = !watched ? fmt::format("{} counters in {}...", rewardCounters, std::ceil(secondsLeft))
+                      : rewardUnsaved_ ? fmt::format("The {} counters could not be saved.", rewardCounters)
+                                       : fmt::format("You earned {} counters!", rewardCounters);
     closeLabel->text = watched ? "Done" : "Skip";
 }
 

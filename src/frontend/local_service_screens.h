@@ -21,6 +21,8 @@ public:
     std::function<void(float)> pose;
 
     void close();
+    /// The reward of the clip that is showing could not be saved, so the screen must not claim it was earned.
+    void rewardUnsaved() { rewardUnsaved_ = true; }
 
 private:
     void update(float dt) override;
@@ -29,6 +31,7 @@ private:
     void showProgress(float secondsLeft);
 
     bool open_ = false;
+    bool rewardUnsaved_ = false;
 };
 
 /// On a panel, which it opens for a moment for each achievement that is unlocked.

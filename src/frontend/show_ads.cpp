@@ -7,6 +7,7 @@
 #include "engine/services/settings.h"
 #include "frontend/counters.h"
 #include "frontend/energy.h"
+#include "frontend/local_service_screens.h"
 #include "frontend/panels.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ void ShowAds::handle(VideoEvent event, const std::string& message) {
 
 void ShowAds::payReward() {
     if (changeBalance(*this, rewardCounters, [this] { refillEnergy(game()); })) return;
+    if (const auto screen = scene().first<VideoScreen>()) screen->rewardUnsaved();
     showMessage(scene(), "Not Saved!",
                 fmt::format("The {} counters of the video could not be saved{}", rewardCounters,
                             becauseUnsaved(*this)));

@@ -59,6 +59,8 @@ TEST_F(Saves, WhatCannotBeSavedIsNeitherBoughtNorPaidOnScreen) {
     game().run(LocalRewardedVideos::clipSeconds + 3);
     EXPECT_TRUE(showsText(game(), "The 125 counters of the video could not be saved"));
     closeMessage(game());
+    EXPECT_FALSE(showsText(game(), "You earned")) << "the video screen under the message";
+    EXPECT_TRUE(showsText(game(), "could not be saved"));
     click(game(), "Rewards/Video/Box/Body/Close");
     game().run(1);
     EXPECT_EQ(prefs().getInt("Counters"), 300);
