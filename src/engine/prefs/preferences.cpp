@@ -5,6 +5,7 @@
 #include "engine/services/files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -50,6 +51,14 @@ bool present(const fs::path& file) {
     return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
+/// The system's messages start as sentences do, but here they end one.
+std::string lowerFirst(std::string text) {
+    if (!text.empty())
+        text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
+/// The end of "... could not be saved, because ...".
 std::string inPlainWords(const std::error_code& error) {
     switch (error.value()) {
     case ENOSPC:
@@ -57,7 +66,7 @@ std::string inPlainWords(const std::error_code& error) {
     case EROFS:
     case EACCES:
     case EPERM: return "the save folder cannot be written to";
-    default: return error.message();
+    default: return "the save file cannot be written (" + lowerFirst(error.message()) + ")";
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
     EXPECT_EQ(Preferences(file).getInt("Counters"), 250);
 
     EXPECT_EQ(prefs.takeNotices(), Notices{Notice::saveFailing});
-    EXPECT_FALSE(prefs.problem().empty());
+    EXPECT_EQ(prefs.problem(), "the save file cannot be written (is a directory)") << "ends a sentence";
     EXPECT_FALSE(prefs.saveNow([&] { prefs.add("Counters", -100); }));
     EXPECT_EQ(prefs.getInt("Counters"), 375);
     EXPECT_EQ(prefs.takeNotices(), Notices{}) << "said once";
