@@ -147,6 +147,29 @@ TEST_F(Navigation, TheFighterStandsInTheRoomBesideAPage) {
     }
 }
 
+// A screen wider than the layout adds room at both sides, around the home menu, the tab bars and the wallet
+// as around the pages, so that the menu keeps together in the middle.
+TEST_F(Navigation, AWideScreenKeepsTheMenuTogetherInTheMiddle) {
+    const std::vector<std::string> widgets{"Canvas/Main",     "Canvas/Minor",    "Canvas/Pause/Wallet",
+                                           "ShopMinor/Back",  "Canvas/Shop/Box", "SettingsMinor/Audio",
+                                           "Canvas/Audio/Box"};
+    // Each widget's left edge from the middle of the screen, in layout units.
+    const auto fromMiddle = [&](PixelSize window) {
+        game.game().display().setFullScreen(false);
+        game.game().display().fitWindow(window);
+        game.run(1);
+        std::vector<float> edges;
+        for (const std::string& path : widgets) {
+            const UiFrame frame = game.scene().find(path)->get<RectTransform>()->frame();
+            edges.push_back((frame.area.min.x - static_cast<float>(window.x) / 2) / frame.scale.x);
+        }
+        return edges;
+    };
+    const std::vector<float> wide = fromMiddle({3440, 1440});
+    const std::vector<float> usual = fromMiddle({1920, 1080});
+    for (std::size_t i = 0; i < widgets.size(); ++i) EXPECT_NEAR(wide[i], usual[i], 1) << widgets[i];
+}
+
 TEST_F(Navigation, OnlyThePlayButtonKeepsTheWishForTheCampaign) {
     bool& wish = game.shared<SyncData>().openCampaignScreen;
     wish = true;

@@ -79,17 +79,19 @@ public:
 
 private:
     void addHome() {
-        GameObject& title = addSlidingPanel(canvas_, "Main", at(anchor::left, logoOffset, logoSize),
+        GameObject& title = addSlidingPanel(canvas_, "Main", onStage(anchor::left, logoOffset, logoSize),
                                             {panelStates::titleShown, panelStates::titleHidden, barEntrance});
         addPicture(title, "Logo", whole, Sprite("ui/logo"));
         panels_.emplace_back(title);
-        menus_.emplace_back(addSlidingPanel(canvas_, "Minor", at(anchor::left, homeOffset, homeSize),
+        menus_.emplace_back(addSlidingPanel(canvas_, "Minor", onStage(anchor::left, homeOffset, homeSize),
                                             {panelStates::barShown, panelStates::barHidden, homeEntrance}));
     }
 
     void addPanels(const MenuSection& section) {
-        menus_.emplace_back(addSlidingPanel(canvas_, section.bar, fromTop(barTop, theme::controlHeight),
-                                            {panelStates::barShown, panelStates::barHidden, barEntrance}));
+        menus_.emplace_back(addSlidingPanel(
+            canvas_, section.bar,
+            onStage(anchor::top, {0, -barTop}, {Canvas::referenceSize.x, theme::controlHeight}),
+            {panelStates::barShown, panelStates::barHidden, barEntrance}));
         for (const MenuPage& page : section.pages)
             makePage(*panels_.emplace_back(canvas_.addChild(page.name)), page.title, pagePlace(page));
     }

@@ -36,7 +36,7 @@ void buildRewardDialog(GameObject& root) {
 } // namespace
 
 void addWallet(GameObject& parent) {
-    GameObject& wallet = addWidget(parent, "Wallet", at(anchor::topRight, walletOffset, walletSize));
+    GameObject& wallet = addWidget(parent, "Wallet", onStage(anchor::topRight, walletOffset, walletSize));
     GameObject& balance =
         addSurface(wallet, "Balance", whole.part(0, balanceShare).inset(0, balanceInset, 0, balanceInset),
                    theme::well)

@@ -1,6 +1,7 @@
 #include "content/ui/place.h"
 
 #include "content/ui/theme.h"
+#include "engine/ui/canvas.h"
 
 namespace tf {
 
@@ -25,6 +26,11 @@ Place Place::column(int index, int count) const {
 
 Place at(Vec2 point, Vec2 offset, Vec2 size) {
     return {point, point, point, offset, size};
+}
+
+Place onStage(Vec2 point, Vec2 offset, Vec2 size) {
+    const Vec2 middle{anchor::centre.x, point.y};
+    return {middle, middle, point, offset + Vec2((point.x - middle.x) * Canvas::referenceSize.x, 0), size};
 }
 
 Place fromTop(float distance, float height) {

@@ -31,6 +31,10 @@ inline constexpr Vec2 bottomLeft{0, 0}, bottom{0.5f, 0}, bottomRight{1, 0};
 inline constexpr Place whole{};
 /// A box whose own `point` lies `offset` from the same point of the parent.
 Place at(Vec2 point, Vec2 offset, Vec2 size);
+/// Like `at` on the screen, but measured from the edges of the middle part that is as wide as the layout:
+/// a screen wider than that adds room at both sides, as it does around the pages, and the menu stays
+/// together.
+Place onStage(Vec2 point, Vec2 offset, Vec2 size);
 /// Full-width strips, measured from the parent's top or bottom edge.
 Place fromTop(float distance, float height);
 Place fromBottom(float distance, float height);
