@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frontend/update_ui.h"
 #include "shared/names.h"
 
 namespace tf {
@@ -44,7 +45,7 @@ void PickupPrompt::lateUpdate(float) {
 }
 
 void GhostHint::lateUpdate(float) {
-    hint->setActive(static_cast<bool>(scene().findTagged(tags::ownGhost)));
+    hint->setActive(scene().findTagged(tags::ownGhost) && !(controller && controller->showsEnd()));
 }
 
 } // namespace tf

@@ -10,6 +10,7 @@ namespace tf {
 
 class Image;
 class RectTransform;
+class UpdateUI;
 
 /// Turns the health bar from green to red as it empties, and flashes the screen's edge on a hit.
 class HealthAlarm final : public Component {
@@ -36,10 +37,11 @@ private:
     void lateUpdate(float dt) override;
 };
 
-/// Shows a hint for as long as this device's player is a ghost.
+/// Shows a hint for as long as this device's player is a ghost, until the match's end panel covers the fight.
 class GhostHint final : public Component {
 public:
     Ref<GameObject> hint;
+    Ref<UpdateUI> controller;
 
 private:
     void lateUpdate(float dt) override;

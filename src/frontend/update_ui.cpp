@@ -9,6 +9,7 @@
 #include "frontend/slot_ui.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tf {
 namespace {
@@ -31,6 +32,12 @@ void UpdateUI::adopt(const HudFighter& fighter) {
     fighter.position.world = gauges.world;
     fighter.position.playerMarker = gauges.playerMarker;
     OpenClose();
+}
+
+bool UpdateUI::showsEnd() const {
+    return std::ranges::any_of(
+        std::array{won, clientWon, deadMessageServer, deadMessageClient, multiWonServer, clientMultiWon},
+        [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); });
 }
 
 void UpdateUI::UpdateSlotsUI() {

@@ -59,6 +59,8 @@ public:
 
     /// Takes this device's fighter in: its slots, its gauges and the end of its level.
     void adopt(const HudFighter& fighter);
+    /// Whether one of the end panels is showing.
+    bool showsEnd() const;
 
     void UpdateSlotsUI();
     void OpenClose();

@@ -141,6 +141,17 @@ TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
     EXPECT_EQ(match.host().scene().name(), scenes::main);
 }
 
+TEST(EndPanels, CoverTheGhostsHintToFly) {
+    TestMatch match({.bots = 1, .health = 10000});
+    TestGame& game = match.host();
+    match.run(2);
+    kill(localFighter(game));
+    ASSERT_TRUE(awaitPanel(match, game, "Lost"));
+    ASSERT_TRUE(game.scene().findTagged(tags::ownGhost)) << "a ghost flies behind the panel";
+    EXPECT_TRUE(showsText(game, "The bots took this one."));
+    EXPECT_FALSE(showsText(game, "You are out"));
+}
+
 TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
     struct Case {
         std::string panel, name;

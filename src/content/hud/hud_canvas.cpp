@@ -1,6 +1,7 @@
 #include "content/hud/hud.h"
 #include "content/ui/dialogs.h"
 #include "frontend/health_bars.h"
+#include "frontend/hud_cues.h"
 #include "frontend/pos_hud.h"
 #include "frontend/update_ui.h"
 
@@ -17,6 +18,7 @@ void buildPlayerUI(GameObject& canvas) {
     UpdateUI& controller = addInventory(canvas, hud);
     controller.gauges = gauges;
     canvas.add<UpdateUIRefrence>().updateUI = controller;
+    hud.get<GhostHint>()->controller = controller;
     addStartNote(hud, controller);
     addEndPanels(canvas, controller);
 }
