@@ -93,8 +93,7 @@ TEST(Discovery, AnswersLoseControlAndDirectionCharactersAndEmptyOnesAreIgnored) 
     const std::vector<std::string> forged{
         std::string("Nul\0Name", 8),
         "Esc\x1b[2J",
-        "\u202e"
-        "eman",
+        "\u202eeman",
         "Bad\xff\xfeUTF",
         "",
         "\x01\x02\u200f",
