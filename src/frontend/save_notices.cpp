@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace tf {
 namespace {
@@ -26,12 +28,18 @@ std::string keptAs(const Preferences& store) {
     return fmt::format(" The damaged file is kept as {}.", store.keptAside().filename().string());
 }
 
+/// "1 item", "2 items".
+std::string counted(std::int64_t count, std::string_view thing) {
+    return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
+}
+
 std::string restoredProgress(const Preferences& progress) {
     const auto purchases = std::ranges::count_if(
         progress.values(), [](const auto& entry) { return entry.first.starts_with(prefKeys::ownedPrefix); });
-    return fmt::format("Your saved progress could not be read, so its backup was loaded: {} counters and {} "
-                       "items from the shop.{}",
-                       progress.getInt(prefKeys::counters), purchases, keptAs(progress));
+    return fmt::format("Your saved progress could not be read, so its backup was loaded: {} and {} from the "
+                       "shop.{}",
+                       counted(progress.getInt(prefKeys::counters), "counter"), counted(purchases, "item"),
+                       keptAs(progress));
 }
 
 /// Both stores share the folder, so what is said of the folder is said once.

@@ -95,6 +95,16 @@ TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
     EXPECT_TRUE(fs::exists(file().string() + ".unreadable-1"));
 }
 
+TEST_F(Saves, ARestoredSaveWithOneItemSaysItem) {
+    launch();
+    launch();
+    quit();
+    fs::resize_file(file(), fs::file_size(file()) / 2);
+    launch();
+    // The colour that every player starts with is the one item.
+    EXPECT_TRUE(showsText(game(), "counters and 1 item from the shop."));
+}
+
 TEST_F(Saves, ASecondGameOnTheFolderSavesNothingUntilTheFirstCloses) {
     launch();
     prefs().setInt("Counters", 300);
