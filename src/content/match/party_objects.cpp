@@ -45,7 +45,8 @@ GameObject& addLoadingCover(GameObject& canvas) {
 
 /// In the top row of the home screen, beside the wallet, where the fighters and their names never come.
 void addPartyStatus(GameObject& canvas) {
-    GameObject& holder = addWidget(canvas, "PartyStatus", at(anchor::topRight, statusOffset, statusSize));
+    GameObject& holder =
+        addWidget(canvas, "PartyStatus", onStage(anchor::topRight, statusOffset, statusSize));
     Image& badge = addSurface(holder, "Badge", whole, theme::well);
     addPanelMotion(badge.object(), *badge.object().get<RectTransform>(),
                    {panelStates::barShown, panelStates::barHidden, statusEntrance});
