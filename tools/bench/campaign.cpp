@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -20,17 +22,21 @@ namespace {
 
 constexpr int playedSeeds = 10;
 constexpr int idleSeeds = 3;
+/// A person's tries at a level, in games of their own.
+constexpr int personSeeds = 20;
+constexpr int personSeedStart = 1000;
 constexpr float timeLimit = 120;
-constexpr int threadCount = 3;
+constexpr int threadCount = 4;
 /// A torso sinks this far into the sea before it dies.
 constexpr float sinkDepth = 7;
 
 /// One go at a level, from the menu to the last bot's death or the human's.
 class Attempt {
 public:
+    /// `seed` picks the game's own chances.
     Attempt(int levelIndex, int seed)
         : party_(0, TestGame::Content::tumblefire,
-                 [=](TestGame& peer) { peer.game().random() = Random(levelIndex * playedSeeds + seed); }),
+                 [=](TestGame& peer) { peer.game().random() = Random(seed); }),
           level_(game().shared<ArenaCatalogue>().levels.at(levelIndex)), seed_(seed) {
         const bool connected = party_.connect();
         SyncData& match = game().shared<SyncData>();
@@ -47,8 +53,8 @@ public:
         party_.step(2);
     }
 
-    bool scriptWins() {
-        ScriptedPlayer player(game(), seed_);
+    bool playerWins(PlayerLimits limits) {
+        ScriptedPlayer player(game(), seed_, limits);
         playOut([&] { player.play(); });
         return !human_->dead() && livingBots() == 0;
     }
@@ -108,18 +114,19 @@ struct Tally {
 };
 
 /// Tries one seed after another until the outcome comes about.
-bool comesAbout(bool (Attempt::*outcome)(), int level, int seeds, Tally& tally) {
+bool comesAbout(const std::function<bool(Attempt&)>& outcome, int level, int seeds, Tally& tally) {
     for (int seed = 0; seed < seeds; ++seed) {
-        Attempt attempt(level, seed);
-        const bool happened = (attempt.*outcome)();
+        Attempt attempt(level, level * playedSeeds + seed);
+        const bool happened = outcome(attempt);
         tally.escaped += attempt.escapedBodies();
         if (happened) return true;
     }
     return false;
 }
 
-void measureLevel(int level, Tally& tally) {
-    const bool won = comesAbout(&Attempt::scriptWins, level, playedSeeds, tally);
+void checkLevel(int level, Tally& tally) {
+    const bool won =
+        comesAbout([](Attempt& attempt) { return attempt.playerWins({}); }, level, playedSeeds, tally);
     const bool lostIdle = comesAbout(&Attempt::botsKillIdler, level, idleSeeds, tally);
     tally.won += won;
     tally.lostIdle += lostIdle;
@@ -127,22 +134,74 @@ void measureLevel(int level, Tally& tally) {
     if (!lostIdle) fmt::print(stderr, "level {} spares an idle player\n", level + 1);
 }
 
-} // namespace
+bool personWins(int level, int seed, Tally& tally) {
+    Attempt attempt(level, personSeedStart + level * personSeeds + seed);
+    const bool won = attempt.playerWins(aPerson);
+    tally.escaped += attempt.escapedBodies();
+    return won;
+}
 
-void campaign() {
-    const auto levelCount = std::ssize(TestGame().shared<ArenaCatalogue>().levels);
-    Tally tally;
-    std::atomic<int> next = 0;
+/// The levels named on the command line, as a range of numbers from 1, or else all of them.
+std::vector<int> chosenLevels(std::span<char* const> arguments, int levelCount) {
+    const auto number = [&](std::size_t i, int fallback) {
+        if (i >= arguments.size()) return fallback;
+        const std::string_view text = arguments[i];
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > levelCount)
+            throw std::runtime_error(fmt::format("no level {}", text));
+        return value;
+    };
+    const int first = number(0, 1);
+    const int last = number(1, arguments.empty() ? levelCount : first);
+    std::vector<int> levels;
+    for (int level = first; level <= last; ++level) levels.push_back(level - 1);
+    return levels;
+}
+
+void runSideBySide(const std::vector<std::function<void()>>& jobs) {
+    std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (int level = next++; level < levelCount; level = next++) measureLevel(level, tally);
+        for (std::size_t job = next++; job < jobs.size(); job = next++) jobs[job]();
     };
     std::vector<std::thread> workers;
     for (int i = 0; i < threadCount; ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
+}
+
+void reportPersonRates(const std::vector<int>& levels, const std::vector<std::atomic<int>>& wins) {
+    std::vector<double> rates;
+    for (const int level : levels) {
+        rates.push_back(static_cast<double>(wins[level]) / personSeeds);
+        fmt::print(stderr, "level {}: a person won {} of {}\n", level + 1, wins[level].load(), personSeeds);
+    }
+    double rise = 0;
+    for (std::size_t i = 1; i < rates.size(); ++i) rise = std::max(rise, rates[i] - rates[i - 1]);
+    report("human_win_rate_first", rates.front());
+    report("human_win_rate_last", rates.back());
+    report("human_win_rate_min", *std::ranges::min_element(rates));
+    report("human_win_rate_rise", rise);
+}
+
+} // namespace
+
+void campaign(std::span<char* const> arguments) {
+    const auto levelCount = static_cast<int>(std::ssize(TestGame().shared<ArenaCatalogue>().levels));
+    const std::vector<int> levels = chosenLevels(arguments, levelCount);
+    Tally tally;
+    std::vector<std::atomic<int>> personWon(levelCount);
+    // The longest jobs go first, so that no thread is left with a long one at the end.
+    std::vector<std::function<void()>> jobs;
+    for (const int level : levels) jobs.emplace_back([&, level] { checkLevel(level, tally); });
+    for (const int level : levels)
+        for (int seed = 0; seed < personSeeds; ++seed)
+            jobs.emplace_back([&, level, seed] { personWon[level] += personWins(level, seed, tally); });
+    runSideBySide(jobs);
 
     report("levels_won", tally.won);
     report("levels_lost_idle", tally.lostIdle);
     report("escaped_bodies", tally.escaped);
+    reportPersonRates(levels, personWon);
 }
 
 } // namespace tf::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace tf::bench {
@@ -7,7 +8,8 @@ namespace tf::bench {
 /// Prints one `name value` line.
 void report(std::string_view name, double value);
 
-void campaign();
+/// Optionally only the levels from the first number to the second, counted from 1.
+void campaign(std::span<char* const> levels);
 void combat();
 void fighter();
 void load();

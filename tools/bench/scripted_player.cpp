@@ -6,6 +6,7 @@
 #include "combat/weapon_catalogue.h"
 #include "combat/world_weapon.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "fighter/player_control.h"
 #include "shared/names.h"
 #include "support/test_match.h"
@@ -34,6 +35,9 @@ constexpr int stuckFrames = 120;
 constexpr int shortestDetour = 40;
 constexpr int longestDetour = 150;
 
+/// The screen that a person plays on.
+constexpr float screenAspect = 1280.0f / 720.0f;
+
 constexpr unsigned terrainMask = layers::groundMask | 1u << layers::scenery;
 
 int wayOf(float distance) {
@@ -60,23 +64,32 @@ void ScriptedPlayer::play() {
     if (!body_) return;
     moves_ = {};
     const Ref<GameObject> bot = nearestBot();
+    if (bot) lastSeenBot_ = bot->position();
     if (const Ref<GameObject> weapon = armed() ? nullptr : wantedWeapon())
         fetch(*weapon);
     else if (bot)
         fight(*bot);
+    else if (limits_.screenOnly)
+        search();
     getUnstuck();
     if (moves_.walk != 0 && isDeadly(moves_.walk)) moves_.walk = -moves_.walk;
-    press();
+    if (moves_.fire) moves_.aim = stray(moves_.aim);
+    planned_.push_back(moves_);
+    if (std::ssize(planned_) <= limits_.lateFrames) return;
+    press(planned_.front());
+    planned_.pop_front();
 }
 
 Ref<GameObject> ScriptedPlayer::nearestBot() const {
-    return easiestToReach<BaseControl>(
-        *body_, [](BaseControl& bot) { return !bot.object().get<HealthAI>()->dead(); });
+    return easiestToReach<BaseControl>(*body_, [this](BaseControl& bot) {
+        return !bot.object().get<HealthAI>()->dead() && noticed(bot.object());
+    });
 }
 
 Ref<GameObject> ScriptedPlayer::wantedWeapon() const {
     return easiestToReach<WeaponIndexHolder>(*body_, [this](WeaponIndexHolder& weapon) {
-        return weapon.available() && game_.shared<WeaponCatalogue>().item(weapon.WeaponIndex).isWeapon();
+        return weapon.available() && game_.shared<WeaponCatalogue>().item(weapon.WeaponIndex).isWeapon() &&
+               noticed(weapon.object());
     });
 }
 
@@ -90,6 +103,18 @@ bool ScriptedPlayer::sees(Vec3 point) const {
                                            layers::groundMask);
 }
 
+bool ScriptedPlayer::onScreen(Vec3 point) const {
+    const Ref<Camera> camera = Camera::main(game_.scene());
+    if (!camera) return false;
+    const Vec2 halfView{camera->orthographicSize * screenAspect, camera->orthographicSize};
+    const Vec2 centre = camera->object().position();
+    return Rect{centre - halfView, centre + halfView}.contains(point);
+}
+
+bool ScriptedPlayer::noticed(const GameObject& thing) const {
+    return !limits_.screenOnly || onScreen(thing.position());
+}
+
 bool ScriptedPlayer::isDeadly(int way) const {
     const Vec3 ahead = body_->position() + axis::right * (lookAhead * static_cast<float>(way));
     const auto floor = game_.game().physics().raycast(ahead, axis::down, Physics::unlimited, terrainMask);
@@ -98,7 +123,7 @@ bool ScriptedPlayer::isDeadly(int way) const {
 
 void ScriptedPlayer::fetch(const GameObject& weapon) {
     travelTo(weapon.position());
-    if (glm::distance(weapon.position(), body_->position()) < pickupReach) game_.tap(Key::F);
+    moves_.pickUp = glm::distance(weapon.position(), body_->position()) < pickupReach;
 }
 
 void ScriptedPlayer::fight(const GameObject& bot) {
@@ -126,6 +151,12 @@ void ScriptedPlayer::travelTo(Vec3 goal) {
     moves_.jump = !sees(ahead) || (line.y > stepHeight && std::abs(line.x) < line.y);
 }
 
+/// With nothing in sight, it goes back to where it last saw a bot, and then to the middle, where they arrive.
+void ScriptedPlayer::search() {
+    if (lastSeenBot_ && glm::distance(*lastSeenBot_, body_->position()) < stuckRadius) lastSeenBot_.reset();
+    travelTo(lastSeenBot_.value_or(Vec3{0, body_->position().y, 0}));
+}
+
 void ScriptedPlayer::getUnstuck() {
     if (moves_.fire || glm::distance(checkpoint_, body_->position()) > stuckRadius) {
         checkpoint_ = body_->position();
@@ -139,14 +170,24 @@ void ScriptedPlayer::getUnstuck() {
     if (detourFrames_ > 0 && --detourFrames_ > 0 && !moves_.fire) moves_ = detour_;
 }
 
-void ScriptedPlayer::press() const {
+Vec3 ScriptedPlayer::stray(Vec3 aim) {
+    if (limits_.aimErrorDeg <= 0) return aim;
+    if (++framesOnError_ >= aimSteadyFrames) {
+        framesOnError_ = 0;
+        aimError_ = random_.range(-limits_.aimErrorDeg, limits_.aimErrorDeg);
+    }
+    return rotationZ(aimError_) * aim;
+}
+
+void ScriptedPlayer::press(const Moves& moves) const {
     const auto holdIf = [this](Key key, bool held) { held ? game_.hold(key) : game_.release(key); };
-    holdIf(Key::A, moves_.walk < 0);
-    holdIf(Key::D, moves_.walk > 0);
-    if (moves_.jump) game_.tap(Key::Space);
-    pointAt(game_, body_->position() + normalized(moves_.aim) * pointerReach);
-    game_.setButton(MouseButton::left, moves_.fire);
-    game_.setButton(MouseButton::right, moves_.grapple);
+    holdIf(Key::A, moves.walk < 0);
+    holdIf(Key::D, moves.walk > 0);
+    if (moves.jump) game_.tap(Key::Space);
+    if (moves.pickUp) game_.tap(Key::F);
+    pointAt(game_, body_->position() + normalized(moves.aim) * pointerReach);
+    game_.setButton(MouseButton::left, moves.fire);
+    game_.setButton(MouseButton::right, moves.grapple);
 }
 
 } // namespace tf::bench
