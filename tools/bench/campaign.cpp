@@ -29,6 +29,8 @@ constexpr float timeLimit = 120;
 constexpr int threadCount = 4;
 /// A torso sinks this far into the sea before it dies.
 constexpr float sinkDepth = 7;
+/// Bots this close to the human's torso are on top of it.
+constexpr float heapRadius = 8;
 
 /// One go at a level, from the menu to the last bot's death or the human's.
 class Attempt {
@@ -66,6 +68,9 @@ public:
     }
 
     int escapedBodies() const { return static_cast<int>(escaped_.size()); }
+    /// The most bots that were on top of the human at once.
+    int largestHeap() const { return largestHeap_; }
+    bool humanDied() const { return human_->dead(); }
 
 private:
     TestGame& game() { return party_.host(); }
@@ -74,6 +79,7 @@ private:
         party_.runUntil(
             [&] {
                 noteEscapes();
+                noteHeap();
                 input();
                 return human_->dead() || livingBots() == 0;
             },
@@ -83,6 +89,15 @@ private:
     long livingBots() {
         return std::ranges::count_if(game().scene().all<HealthAI>(),
                                      [this](const auto& body) { return body != human_ && !body->dead(); });
+    }
+
+    void noteHeap() {
+        const Vec3 torso = human_->object().position();
+        const auto onTop = std::ranges::count_if(game().scene().all<HealthAI>(), [&](const auto& body) {
+            return body != human_ && !body->dead() &&
+                   glm::distance(body->object().position(), torso) < heapRadius;
+        });
+        largestHeap_ = std::max(largestHeap_, static_cast<int>(onTop));
     }
 
     void noteEscapes() {
@@ -105,12 +120,20 @@ private:
     int seed_;
     Ref<HealthAI> human_;
     std::set<const HealthAI*> escaped_;
+    int largestHeap_ = 0;
 };
 
 struct Tally {
     std::atomic<int> won = 0;
     std::atomic<int> lostIdle = 0;
     std::atomic<int> escaped = 0;
+};
+
+/// How a person fared at one level.
+struct Record {
+    std::atomic<int> won = 0;
+    std::atomic<int> died = 0;
+    std::atomic<int> heaps = 0;
 };
 
 /// Tries one seed after another until the outcome comes about.
@@ -134,11 +157,12 @@ void checkLevel(int level, Tally& tally) {
     if (!lostIdle) fmt::print(stderr, "level {} spares an idle player\n", level + 1);
 }
 
-bool personWins(int level, int seed, Tally& tally) {
+void personPlays(int level, int seed, Record& record, Tally& tally) {
     Attempt attempt(level, personSeedStart + level * personSeeds + seed);
-    const bool won = attempt.playerWins(aPerson);
+    record.won += attempt.playerWins(aPerson);
+    record.died += attempt.humanDied();
+    record.heaps += attempt.largestHeap();
     tally.escaped += attempt.escapedBodies();
-    return won;
 }
 
 /// The levels named on the command line, as a range of numbers from 1, or else all of them.
@@ -169,11 +193,15 @@ void runSideBySide(const std::vector<std::function<void()>>& jobs) {
     for (std::thread& worker : workers) worker.join();
 }
 
-void reportPersonRates(const std::vector<int>& levels, const std::vector<std::atomic<int>>& wins) {
+void reportPersonRates(const std::vector<int>& levels, const std::vector<Record>& records) {
     std::vector<double> rates;
     for (const int level : levels) {
-        rates.push_back(static_cast<double>(wins[level]) / personSeeds);
-        fmt::print(stderr, "level {}: a person won {} of {}\n", level + 1, wins[level].load(), personSeeds);
+        const Record& record = records[level];
+        rates.push_back(static_cast<double>(record.won) / personSeeds);
+        fmt::print(stderr,
+                   "level {}: a person won {} of {} and died {} times; at most {:.1f} bots on top of it\n",
+                   level + 1, record.won.load(), personSeeds, record.died.load(),
+                   static_cast<double>(record.heaps) / personSeeds);
     }
     double rise = 0;
     for (std::size_t i = 1; i < rates.size(); ++i) rise = std::max(rise, rates[i] - rates[i - 1]);
@@ -189,19 +217,19 @@ void campaign(std::span<char* const> arguments) {
     const auto levelCount = static_cast<int>(std::ssize(TestGame().shared<ArenaCatalogue>().levels));
     const std::vector<int> levels = chosenLevels(arguments, levelCount);
     Tally tally;
-    std::vector<std::atomic<int>> personWon(levelCount);
+    std::vector<Record> records(levelCount);
     // The longest jobs go first, so that no thread is left with a long one at the end.
     std::vector<std::function<void()>> jobs;
     for (const int level : levels) jobs.emplace_back([&, level] { checkLevel(level, tally); });
     for (const int level : levels)
         for (int seed = 0; seed < personSeeds; ++seed)
-            jobs.emplace_back([&, level, seed] { personWon[level] += personWins(level, seed, tally); });
+            jobs.emplace_back([&, level, seed] { personPlays(level, seed, records[level], tally); });
     runSideBySide(jobs);
 
     report("levels_won", tally.won);
     report("levels_lost_idle", tally.lostIdle);
     report("escaped_bodies", tally.escaped);
-    reportPersonRates(levels, personWon);
+    reportPersonRates(levels, records);
 }
 
 } // namespace tf::bench
