@@ -11,6 +11,7 @@ namespace {
 
 /// A turned sprite that is stretched more than this keeps its hard edge, since a soft one would smear.
 constexpr float maxSoftStretch = 4;
+constexpr std::uint8_t opaqueAlpha = 255;
 
 /// Edges that `part` shares with the whole picture are left alone, since a patch may reach beyond them.
 Rect within(Rect area, const Rect& part) {
@@ -23,6 +24,11 @@ Rect within(Rect area, const Rect& part) {
 
 bool hasArea(const Rect& rect) {
     return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
+/// Whether the picture hides all that lies behind it, everywhere.
+bool coversAll(const std::vector<Patch>& patches) {
+    return patches.size() == 1 && patches.front().opaque && patches.front().area == Rect{Vec2(0), Vec2(1)};
 }
 
 /// Whole pixels keep the edges of panels crisp.
@@ -128,15 +134,26 @@ void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& s
     if (!sprite || style.color.a <= 0) return;
     const Vec2 size = art_.size(sprite);
     const float scale = glm::length(placement.right) * std::sqrt(pictureArea / (size.x * size.y));
-    const TextureRegion& picture = caches_.sprites.find(art_.picture(sprite), Vec2(scale), {}).base;
+    const SpriteRaster& raster = caches_.sprites.find(art_.picture(sprite), Vec2(scale), {});
+    const TextureRegion& picture = raster.base;
     const auto vertex = [&](std::size_t corner) {
         const int index = mesh.triangles[corner];
         const Color tint = mesh.colors.empty() ? style.color : style.color * mesh.colors[index];
         return Vertex{placement.at(mesh.vertices[index]), picture.at(glm::clamp(mesh.uv[index], 0.0f, 1.0f)),
                       toVertexColor(tint, style.additive)};
     };
+    std::vector<Triangle> triangles;
+    triangles.reserve(mesh.triangles.size() / 3);
     for (std::size_t i = 0; i < mesh.triangles.size(); i += 3)
-        list_.add({vertex(i), vertex(i + 1), vertex(i + 2)}, *picture.texture);
+        triangles.push_back({vertex(i), vertex(i + 1), vertex(i + 2)});
+    // Ground is filled with opaque tiles, which need no blending.
+    const bool opaque = !style.additive && coversAll(raster.patches) &&
+                        std::ranges::all_of(triangles, [](const Triangle& triangle) {
+                            return std::ranges::all_of(triangle, [](const Vertex& corner) {
+                                return corner.color[3] == opaqueAlpha;
+                            });
+                        });
+    list_.add(triangles, *picture.texture, opaque);
 }
 
 } // namespace tf

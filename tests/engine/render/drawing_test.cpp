@@ -198,6 +198,29 @@ TEST_F(Drawing, AMeshShowsItsPictureAndAntiAliasingSmoothsItsEdge) {
     EXPECT_THROW(wedge.setMesh({.triangles = {0, 1, 2}}), MissingReference);
 }
 
+// Opaque ground skips the blend; whatever lets the backdrop through must keep it.
+TEST_F(Drawing, AMeshShowsWhatLiesBehindItOnlyWhereItsPictureOrTintLetsItThrough) {
+    addPicture("ring", "-40 -40 80 80",
+               "<path d='M-40 -40 H40 V40 H-40 Z M-20 -20 V20 H20 V-20 Z' fill='#fff' fill-rule='evenodd'/>");
+    place("hill", {0, 0, 1});
+    const auto cover = [&](std::string_view name, float left, Color tint) {
+        auto& mesh = test.scene().create(name).add<MeshRenderer>();
+        mesh.sprite = Sprite(name);
+        mesh.color = tint;
+        mesh.setMesh({.vertices = {{left, -20, 0}, {left + 30, -20, 0}, {left + 30, 10, 0}, {left, 10, 0}},
+                      .triangles = {0, 1, 2, 0, 2, 3},
+                      .uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    };
+    cover("square", -60, colors::white);
+    cover("ring", -15, colors::white);
+    cover("square", 30, colors::white.withAlpha(0.5f));
+    draw();
+    EXPECT_THAT(at(-45, -5), Shows(colors::white));
+    EXPECT_THAT(at(-13, -5), Shows(colors::white));
+    EXPECT_THAT(at(0, -5), Shows(blue));
+    EXPECT_THAT(at(45, -5), Shows(Color{0.5f, 0.5f, 1, 1}));
+}
+
 TEST_F(Drawing, ParticlesFlyWhereTheirObjectPointsAndDieOut) {
     GameObject& emitter = test.scene().create("Sparks");
     emitter.setRotation(lookAlong(axis::left));

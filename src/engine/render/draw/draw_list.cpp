@@ -24,6 +24,13 @@ std::array<Triangle, 2> trianglesOf(const Rect& square, const auto& vertexAt) {
             Triangle{first, opposite, vertexAt({square.min.x, square.max.y})}};
 }
 
+float areaOf(const Triangle& triangle) {
+    const auto& [a, b, c] = triangle;
+    const Vec2 first = b.position - a.position;
+    const Vec2 second = c.position - a.position;
+    return std::abs(first.x * second.y - first.y * second.x) / 2;
+}
+
 Rect boundsOf(const Triangle& triangle) {
     const auto& [a, b, c] = triangle;
     return {glm::min(a.position, glm::min(b.position, c.position)),
@@ -99,7 +106,7 @@ void DrawList::addUpright(const Placement& placement, const TextureRegion& regio
     const Vec2 size = shown.max - shown.min;
     if (!(size.x > 0 && size.y > 0)) return;
 
-    const bool blended = !(opaque && worthDrawingUnblended(*region.texture, size));
+    const bool blended = !(opaque && worthDrawingUnblended(*region.texture, size.x * size.y));
     const auto vertexAt = [&](Vec2 point) {
         return Vertex{point, region.at((point - placement.origin) / extent), color};
     };
@@ -107,16 +114,29 @@ void DrawList::addUpright(const Placement& placement, const TextureRegion& regio
 }
 
 void DrawList::add(const Triangle& triangle, const Texture& texture) {
-    if (!shows(boundsOf(triangle))) return;
-    if (!clipsInsideFrame_) return append(triangle, texture, true);
-    const Polygon polygon = cut(triangle, clip_);
-    for (std::size_t i = 2; i < polygon.size(); ++i)
-        append({polygon[0], polygon[i - 1], polygon[i]}, texture, true);
+    addClipped(triangle, texture, true);
 }
 
-bool DrawList::worthDrawingUnblended(const Texture& texture, Vec2 size) {
+/// The triangles of a mesh are small, so the whole of it decides whether skipping the blend is worth it.
+void DrawList::add(const std::vector<Triangle>& triangles, const Texture& texture, bool opaque) {
+    float pixels = 0;
+    if (opaque)
+        for (const Triangle& triangle : triangles) pixels += areaOf(triangle);
+    const bool blended = !(opaque && worthDrawingUnblended(texture, pixels));
+    for (const Triangle& triangle : triangles) addClipped(triangle, texture, blended);
+}
+
+void DrawList::addClipped(const Triangle& triangle, const Texture& texture, bool blended) {
+    if (!shows(boundsOf(triangle))) return;
+    if (!clipsInsideFrame_) return append(triangle, texture, blended);
+    const Polygon polygon = cut(triangle, clip_);
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        append({polygon[0], polygon[i - 1], polygon[i]}, texture, blended);
+}
+
+bool DrawList::worthDrawingUnblended(const Texture& texture, float pixels) {
     if (!batches_.empty() && !batches_.back().blended && batches_.back().texture == &texture) return true;
-    return size.x * size.y >= minUnblendedShare * frameSize_.x * frameSize_.y && unblendedBatchesLeft_-- > 0;
+    return pixels >= minUnblendedShare * frameSize_.x * frameSize_.y && unblendedBatchesLeft_-- > 0;
 }
 
 void DrawList::append(const Triangle& triangle, const Texture& texture, bool blended) {

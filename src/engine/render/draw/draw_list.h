@@ -53,6 +53,8 @@ public:
     /// `opaque` promises that the quad hides what lies behind it.
     void add(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque = false);
     void add(const Triangle& triangle, const Texture& texture);
+    /// `opaque` promises that the triangles hide what lies behind them.
+    void add(const std::vector<Triangle>& triangles, const Texture& texture, bool opaque);
 
     Vec2 frameSize() const { return frameSize_; }
     const Color& background() const { return background_; }
@@ -61,7 +63,8 @@ public:
 
 private:
     void addUpright(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque);
-    bool worthDrawingUnblended(const Texture& texture, Vec2 size);
+    bool worthDrawingUnblended(const Texture& texture, float pixels);
+    void addClipped(const Triangle& triangle, const Texture& texture, bool blended);
     void append(const Triangle& triangle, const Texture& texture, bool blended);
 
     Vec2 frameSize_{};
