@@ -108,6 +108,22 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     expectReadable("the escape dialog");
 }
 
+// "Level 21" and its lock share a row of a narrow card, at every size.
+TEST_F(Navigation, ALevelsNumberKeepsClearOfItsBadge) {
+    click(game, "Canvas/Minor/SinglePlayer");
+    for (const PixelSize window : {PixelSize{800, 600}, PixelSize{1280, 720}}) {
+        game.game().display().setFullScreen(false);
+        game.game().display().fitWindow(window);
+        game.run(1);
+        for (int level = 1; level <= 21; ++level) {
+            const std::string card = "Canvas/Campaign/Box/Body/Levels/Level" + std::to_string(level);
+            const float badge = game.scene().find(card + "/Icon")->get<RectTransform>()->frame().area.min.x;
+            EXPECT_LT(textSpan(game, card + "/Number").second, badge)
+                << "Level " << level << " at " << window.x;
+        }
+    }
+}
+
 TEST_F(Navigation, HastyPressesEndOnTheLastPagePressed) {
     click(game, "Canvas/Minor/Settings");
     // The last press returns to a page whose images are still due to be switched off.

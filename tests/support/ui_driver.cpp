@@ -97,6 +97,31 @@ std::vector<std::string> unreadableTexts(TestGame& game) {
     return small;
 }
 
+std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
+    const Ref<GameObject> object = game.scene().find(path);
+    const auto label = object ? object->get<Text>() : Ref<Text>();
+    const auto placed = game.game().ui().placed();
+    const auto entry = std::ranges::find_if(
+        placed, [&](const PlacedGraphic& e) { return label && &e.graphic->object() == &*object; });
+    if (entry == placed.end()) {
+        ADD_FAILURE() << '"' << path << "\" is not a text on the screen";
+        return {};
+    }
+    const TextLayout layout =
+        layOutText(game.game().fonts(),
+                   {label->text, label->font, glm::round(entry->frame.size()), label->wrap, label->minScale});
+    float width = 0;
+    for (const TextLayout::Line& line : layout.lines)
+        width = std::max(width, line.width * entry->frame.scale.x);
+    const Rect area = entry->frame.area;
+    switch (label->align) {
+    case Text::Align::left: return {area.min.x, area.min.x + width};
+    case Text::Align::right: return {area.max.x - width, area.max.x};
+    case Text::Align::centre: break;
+    }
+    return {area.centre().x - width / 2, area.centre().x + width / 2};
+}
+
 bool reachable(TestGame& game, GameObject& target) {
     const Ui& ui = game.game().ui();
     ui.placed(); // Layouts move their children when they are placed.

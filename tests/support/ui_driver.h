@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Works the interface as a player does: by pointer and key events, on what can be seen. Objects are named by
@@ -16,6 +17,8 @@ bool visible(TestGame& game, std::string_view path);
 bool showsText(TestGame& game, std::string_view words);
 /// Every text on the screen, with its size, that is drawn smaller than the 11 pixels that still read well.
 std::vector<std::string> unreadableTexts(TestGame& game);
+/// From side to side, in pixels, the part of the text's frame that its widest line covers as drawn.
+std::pair<float, float> textSpan(TestGame& game, std::string_view path);
 /// Whether a press in the middle of the object would land on it, rather than on a cover or on nothing.
 bool reachable(TestGame& game, GameObject& target);
 

@@ -37,10 +37,13 @@ CardLook lookFor(StartCampaignLevel::Progress progress) {
     return {theme::violet, "ui/icons/lock"};
 }
 
+constexpr float lineSide = 12;
+/// The number shares its row with the badge, so it keeps to the room at the badge's left.
+constexpr float numberRight = badgeSize.x - badgeOffset.x;
+
 Text& addLine(GameObject& card, std::string name, float top, float height, std::string text,
-              const TextLook& look) {
-    constexpr float side = 12;
-    return addLabel(card, std::move(name), fromTop(top, height).inset(side, 0, side, 0), std::move(text),
+              const TextLook& look, float right = lineSide) {
+    return addLabel(card, std::move(name), fromTop(top, height).inset(lineSide, 0, right, 0), std::move(text),
                     look);
 }
 
@@ -49,7 +52,7 @@ Text& addLine(GameObject& card, std::string name, float top, float height, std::
 Image& dressCard(GameObject& card, const Level& level, int index) {
     addLine(card, "Grade", 195, 32, "", theme::body.sized(lineTextSize));
     addLine(card, "Arena", 132, 63, level.name, theme::label.sized(lineTextSize).wrapped());
-    addLine(card, "Number", 98, 34, "", theme::label.sized(numberTextSize));
+    addLine(card, "Number", 98, 34, "", theme::label.sized(numberTextSize), numberRight);
     addArenaPicture(card, index, pictureWidth, pictureTop);
     return addIcon(card, at(anchor::topRight, badgeOffset, badgeSize), "lock");
 }
