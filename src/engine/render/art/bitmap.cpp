@@ -12,6 +12,9 @@ namespace tf {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
+Bitmap::Bitmap(int width, int height, std::vector<Pixel> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
 Bitmap Bitmap::withClearFrame() const {
     Bitmap framed(width_ + 2, height_ + 2);
     for (int y = 0; y < height_; ++y) std::copy_n(&at(0, y), width_, &framed.at(1, y + 1));
@@ -27,11 +30,6 @@ Bitmap Bitmap::withRepeatedEdge() const {
     std::copy_n(&framed.at(0, 1), framed.width_, &framed.at(0, 0));
     std::copy_n(&framed.at(0, height_), framed.width_, &framed.at(0, height_ + 1));
     return framed;
-}
-
-void Bitmap::flipVertically() {
-    for (int y = 0; y < height_ / 2; ++y)
-        std::swap_ranges(&at(0, y), &at(0, y) + width_, &at(0, height_ - 1 - y));
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {

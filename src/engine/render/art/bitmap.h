@@ -20,6 +20,8 @@ class Bitmap final {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
+    /// Takes `pixels`, which hold `height` rows of `width`, top row first.
+    Bitmap(int width, int height, std::vector<Pixel> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -34,7 +36,6 @@ public:
     Bitmap withClearFrame() const;
     /// A copy whose outermost pixels are repeated once, so that filtering leaves its edges solid.
     Bitmap withRepeatedEdge() const;
-    void flipVertically();
 
     /// Writes the picture without its alpha. Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;

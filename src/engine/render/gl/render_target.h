@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <vector>
+
 namespace tf {
 
 /// A picture in GL's memory that can be drawn into.
@@ -34,6 +36,8 @@ private:
     GlName colors_{GlName::Kind::renderbuffer};
     glm::ivec2 size_;
     int samples_;
+    /// Kept from one read to the next, so that reading every frame does not allocate it anew.
+    mutable std::vector<Pixel> readBack_;
 };
 
 } // namespace tf
