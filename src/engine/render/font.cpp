@@ -99,13 +99,21 @@ const std::vector<PlacedGlyph>& Fonts::layOut(std::string_view line, Font font) 
 }
 
 PlacedGlyph Fonts::glyphFor(char32_t character, Font font) {
-    const auto from = [character](Typeface& face, float size) {
+    const FoundGlyph& found = find(character, font.weight);
+    const float size = font.size * found.scale;
+    return {.face = found.face, .glyph = found.glyph, .size = size, .advance = found.advance * size};
+}
+
+Fonts::FoundGlyph Fonts::find(char32_t character, FontWeight weight) {
+    const auto [entry, isNew] =
+        found_.try_emplace(std::uint64_t{character} << 32 | static_cast<std::uint64_t>(weight));
+    if (!isNew) return entry->second;
+    const auto from = [character](Typeface& face, float scale) {
         const std::uint32_t glyph = face.glyphOf(character);
-        return PlacedGlyph{
-            .face = &face, .glyph = glyph, .size = size, .advance = face.advance(glyph) * size};
+        return FoundGlyph{.face = &face, .glyph = glyph, .scale = scale, .advance = face.advance(glyph)};
     };
-    const PlacedGlyph own = from(typeface(static_cast<std::size_t>(font.weight)), font.size);
-    return own.glyph != 0 ? own : from(typeface(fallbackFace), font.size * fallbackScale);
+    const FoundGlyph own = from(typeface(static_cast<std::size_t>(weight)), 1);
+    return entry->second = own.glyph != 0 ? own : from(typeface(fallbackFace), fallbackScale);
 }
 
 Typeface& Fonts::typeface(std::size_t index) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tf {
@@ -55,12 +56,23 @@ public:
     const std::vector<PlacedGlyph>& layOut(std::string_view line, Font font);
 
 private:
+    /// What a character shows as in a weight, at an em of 1.
+    struct FoundGlyph {
+        Typeface* face;
+        std::uint32_t glyph;
+        float scale;
+        float advance;
+    };
+
     Typeface& typeface(std::size_t index);
+    FoundGlyph find(char32_t character, FontWeight weight);
     PlacedGlyph glyphFor(char32_t character, Font font);
     std::size_t lineLength(std::string_view paragraph, Font font, float maxWidth);
 
     std::array<std::unique_ptr<Typeface>, 3> typefaces_;
     std::vector<PlacedGlyph> line_;
+    /// Text is laid out anew every frame, and asking the faces for each character again costs much of it.
+    std::unordered_map<std::uint64_t, FoundGlyph> found_;
 };
 
 } // namespace tf
