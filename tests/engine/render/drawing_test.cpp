@@ -257,6 +257,19 @@ TEST_F(Drawing, TheClipCutsUprightAndTurnedThingsInOneDrawCall) {
     EXPECT_EQ(test.renderer().drawCalls(), 1);
 }
 
+TEST_F(Drawing, AMeshThatReachesBeyondTheFrameKeepsTheBlendOfItsColours) {
+    auto& band = test.scene().create("Band").add<MeshRenderer>();
+    band.sprite = Sprite("square");
+    band.setMesh({.vertices = {{-100, -10, 0}, {100, -10, 0}, {100, 10, 0}, {-100, 10, 0}},
+                  .triangles = {0, 1, 2, 0, 2, 3},
+                  .uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                  .colors = {colors::red, green, green, colors::red}});
+    draw();
+    EXPECT_THAT(at(0, 0), Shows(Color{0.5f, 0.5f, 0, 1}));
+    EXPECT_THAT(at(-50, 5), Shows(Color{0.75f, 0.25f, 0, 1}));
+    EXPECT_THAT(at(50, -5), Shows(Color{0.25f, 0.75f, 0, 1}));
+}
+
 TEST_F(Drawing, TextInTheWorldIsCentredOnItsObject) {
     auto& label = test.scene().create("Name", {10, 5, 0}).add<WorldText>();
     label.text = "H I H";

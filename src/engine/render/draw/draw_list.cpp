@@ -1,6 +1,7 @@
 #include "engine/render/draw/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf {
 namespace {
@@ -12,9 +13,11 @@ constexpr float minUnblendedShare = 0.03f;
 
 using Polygon = std::vector<Vertex>;
 
+constexpr float fullByte = 255;
+
 std::uint8_t toByte(float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex.
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * fullByte + 0.5f);
 }
 
 std::array<Triangle, 2> trianglesOf(const Rect& square, const auto& vertexAt) {
@@ -29,6 +32,19 @@ float areaOf(const Triangle& triangle) {
     const Vec2 first = b.position - a.position;
     const Vec2 second = c.position - a.position;
     return std::abs(first.x * second.y - first.y * second.x) / 2;
+}
+
+VertexColor mix(const VertexColor& from, const VertexColor& to, float t) {
+    VertexColor mixed;
+    for (std::size_t channel = 0; channel < mixed.size(); ++channel)
+        mixed[channel] = toByte(
+            std::lerp(static_cast<float>(from[channel]), static_cast<float>(to[channel]), t) / fullByte);
+    return mixed;
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
 }
 
 Rect boundsOf(const Triangle& triangle) {
@@ -48,7 +64,8 @@ Polygon cut(const Polygon& polygon, const auto& depth) {
         if (fromDepth >= 0) kept.push_back(from);
         if ((fromDepth >= 0) == (toDepth >= 0)) continue;
         const float t = fromDepth / (fromDepth - toDepth);
-        kept.push_back({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), from.color});
+        kept.push_back({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
+                        mix(from.color, to.color, t)});
     }
     return kept;
 }
@@ -81,7 +98,6 @@ void DrawList::begin(Vec2 frameSize, Color background) {
 
 void DrawList::setClip(const Rect& clip) {
     clip_ = {glm::max(clip.min, Vec2(0)), glm::min(clip.max, frameSize_)};
-    clipsInsideFrame_ = clip_.min != Vec2(0) || clip_.max != frameSize_;
 }
 
 bool DrawList::shows(const Rect& bounds) const {
@@ -127,8 +143,9 @@ void DrawList::add(const std::vector<Triangle>& triangles, const Texture& textur
 }
 
 void DrawList::addClipped(const Triangle& triangle, const Texture& texture, bool blended) {
-    if (!shows(boundsOf(triangle))) return;
-    if (!clipsInsideFrame_) return append(triangle, texture, blended);
+    const Rect bounds = boundsOf(triangle);
+    if (!shows(bounds)) return;
+    if (contains(clip_, bounds)) return append(triangle, texture, blended);
     const Polygon polygon = cut(triangle, clip_);
     for (std::size_t i = 2; i < polygon.size(); ++i)
         append({polygon[0], polygon[i - 1], polygon[i]}, texture, blended);

@@ -41,7 +41,8 @@ struct TextureRegion {
 };
 
 /// One frame's triangles from back to front, in as few batches as that order allows. Whatever lies outside
-/// the clip rectangle is cut off here, which unlike a scissor costs no draw call.
+/// the clip rectangle is cut off here, which unlike a scissor costs no draw call. The frame itself cuts too:
+/// software GL sends a batch with any triangle that reaches beyond it down a much slower road.
 class DrawList final {
 public:
     void begin(Vec2 frameSize, Color background);
@@ -70,7 +71,6 @@ private:
     Vec2 frameSize_{};
     Color background_;
     Rect clip_;
-    bool clipsInsideFrame_ = false;
     int unblendedBatchesLeft_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
