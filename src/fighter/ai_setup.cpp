@@ -89,7 +89,7 @@ void AISetup::checkForEnd() {
     const MatchEnd end(*this);
     if (!shared<SyncData>().isCampaign) {
         if (end.livingHumans() <= 1) end.showLastStanding();
-    } else if (!stop && end.livingBots() == 0) {
+    } else if (!stop && end.livingBots() == 0 && end.livingHumans() > 0) {
         stop = true;
         end.winLevel();
     } else if (!stop && dead) {

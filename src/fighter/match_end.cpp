@@ -40,8 +40,6 @@ void MatchEnd::winLevel() const {
     recordGrade();
     countWin();
     if (fighter_.isServer()) reportAchievement();
-    // The last bot can die after the last human did.
-    (fighter_.isServer() ? hud().deadMessageServer : hud().deadMessageClient)->setActive(false);
     (fighter_.isServer() ? hud().won : hud().clientWon)->setActive(true);
 }
 

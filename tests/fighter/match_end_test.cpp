@@ -38,13 +38,13 @@ TEST(MatchEndTest, ALevelIsWonWhenTheBotsAreDeadHoweverEarlyAndWhoeverElseLives)
     }
 }
 
-TEST(MatchEndTest, TheRecordIsTheBestShareOfHealthAndNeverNegative) {
+TEST(MatchEndTest, TheRecordIsTheBestShareOfHealth) {
     struct Case {
         std::optional<float> stored;
         float damage;
         float record;
     };
-    for (const Case& c : {Case{{}, 120, 40}, Case{40, 140, 40}, Case{40, 80, 60}, Case{{}, 500, 0}}) {
+    for (const Case& c : {Case{{}, 120, 40}, Case{40, 140, 40}, Case{40, 80, 60}}) {
         TestMatch match({.bots = 1, .health = 200});
         Preferences& prefs = match.host().game().prefs();
         if (c.stored) prefs.setFloat("0level", *c.stored);
@@ -54,6 +54,28 @@ TEST(MatchEndTest, TheRecordIsTheBestShareOfHealthAndNeverNegative) {
         EXPECT_FLOAT_EQ(prefs.getFloat("0level", -1), c.record);
         EXPECT_FALSE(hudOf(match.host()).deadMessageServer->active());
     }
+}
+
+// Bots that fall into lava after the last human died do not turn a defeat into a win, but a party that
+// clears the level wins it for the fallen too.
+TEST(MatchEndTest, ALevelIsWonOnlyWhileAHumanLives) {
+    {
+        TestMatch match({.bots = 1});
+        hurt(localFighter(match.host()), 500);
+        match.run(untilPanelsOpen);
+        killBots(match.host());
+        match.run(1.0f);
+        EXPECT_TRUE(hudOf(match.host()).deadMessageServer->active());
+        EXPECT_FALSE(hudOf(match.host()).won->active());
+        EXPECT_FALSE(match.host().game().prefs().has("0level"));
+        EXPECT_FALSE(match.host().game().prefs().has(prefKeys::wins));
+    }
+    TestMatch party({.clients = 1, .bots = 1});
+    hurt(localFighter(party.host()), 500);
+    killBots(party.host());
+    party.run(untilPanelsOpen);
+    EXPECT_TRUE(hudOf(party.host()).won->active());
+    EXPECT_FLOAT_EQ(party.host().game().prefs().getFloat("0level", -1), 0.0f);
 }
 
 TEST(MatchEndTest, ALevelIsLostWithTheLastHuman) {
