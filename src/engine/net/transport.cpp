@@ -2,11 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/net/datagram_integrity.h"
+#include "engine/net/held_acknowledgements.h"
 
 #include <enet/enet.h>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace tf {
 namespace {
@@ -43,7 +45,7 @@ struct Transport::State {
         State* state;
     };
 
-    explicit State(ENetHost* opened) : host(opened) {
+    explicit State(ENetHost* opened) : host(opened), heldAcknowledgements(peers()) {
         host->maximumPacketSize = maxPacketBytes;
         host->maximumWaitingData = maxWaitingBytes;
         signDatagrams(*host);
@@ -90,11 +92,27 @@ struct Transport::State {
         return found == links.end() ? noConnection : found->first;
     }
 
-    /// Takes a datagram out of the library's way when it is damaged.
+    /// Takes a datagram out of the library's way when it is damaged. A good one is marked as an event
+    /// before the library reads it, so that the library returns straight after reading it, before it can
+    /// send the answer on its own.
     static int screen(ENetHost* host, ENetEvent* event) {
-        if (receivedIntact(*host)) return 0;
+        if (receivedIntact(*host)) {
+            *event = readMark;
+            return 0;
+        }
         ++reinterpret_cast<Servicing*>(event)->state->damaged;
         return 1;
+    }
+
+    /// One call to the library, which receives at most one datagram. Its answers wait for `flush`; but the
+    /// first call of a round of polling lets out what an earlier round held, in case no flush followed.
+    int service(ENetEvent& event) {
+        ENetHost* const serviced = hostOnOurClock();
+        const bool holding = std::exchange(polling, true);
+        if (holding) heldAcknowledgements.hold();
+        const int result = enet_host_service(serviced, &event, 0);
+        if (holding) heldAcknowledgements.release();
+        return result;
     }
 
     void reportDamage() {
@@ -119,6 +137,7 @@ struct Transport::State {
 
     std::optional<TransportEvent> translate(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) return opened(event);
+        if (event.peer == nullptr) return std::nullopt; // The mark of a datagram read.
         const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
         const ConnectionId id = idOf(event.peer);
         if (id == noConnection) return std::nullopt;
@@ -144,8 +163,13 @@ struct Transport::State {
         return std::nullopt;
     }
 
+    /// Stands for a datagram that was read and gave no event of its own; a real event always names a peer.
+    static constexpr ENetEvent readMark{.type = ENET_EVENT_TYPE_RECEIVE};
+
     ENetHost* host;
+    HeldAcknowledgements heldAcknowledgements;
     std::map<ConnectionId, Link> links;
+    bool polling = false; ///< Whether a round of polling has begun and not yet run dry.
     ConnectionId lastId = hostConnection;
     double seconds = 1.0; ///< ENet takes a time of 0 for "never".
     std::uint64_t damaged = 0;
@@ -182,9 +206,10 @@ void Transport::advance(float dt) {
 
 std::optional<TransportEvent> Transport::poll() {
     State::Servicing servicing{.state = state_.get()};
-    while (enet_host_service(state_->hostOnOurClock(), &servicing.event, 0) > 0) {
+    while (state_->service(servicing.event) > 0) {
         if (auto translated = state_->translate(servicing.event)) return translated;
     }
+    state_->polling = false;
     state_->reportDamage();
     return state_->dropSilentLink();
 }
