@@ -22,7 +22,7 @@ void Renderer::drawToWindow(PixelSize window) {
         RenderTarget::bindWindow(window);
         program_.draw(list_);
     } else {
-        const RenderTarget& frame = drawToTarget();
+        const RenderTarget& frame = drawToTarget(BatchProgram::Rows::bottomFirst);
         RenderTarget::bindWindow(window);
         frame.copyToBound(window);
     }
@@ -30,7 +30,7 @@ void Renderer::drawToWindow(PixelSize window) {
 
 Bitmap Renderer::capture() {
     paint();
-    return drawToTarget().read();
+    return drawToTarget(BatchProgram::Rows::topFirst).readTopFirst();
 }
 
 void Renderer::paint() {
@@ -49,12 +49,12 @@ int Renderer::samples() const {
     return RenderTarget::usableSamples(game_.display().antiAliasing);
 }
 
-const RenderTarget& Renderer::drawToTarget() {
+const RenderTarget& Renderer::drawToTarget(BatchProgram::Rows rows) {
     const PixelSize size = game_.display().size();
     const RenderTarget& plain = provide(plain_, size, 0);
     const RenderTarget& first = samples() > 0 ? provide(multisampled_, size, samples()) : plain;
     first.bind();
-    program_.draw(list_);
+    program_.draw(list_, rows);
     if (&first != &plain) {
         plain.bind();
         first.copyToBound(size);

@@ -28,7 +28,7 @@ public:
 private:
     void paint();
     int samples() const;
-    const RenderTarget& drawToTarget();
+    const RenderTarget& drawToTarget(BatchProgram::Rows rows);
 
     Game& game_;
     BatchProgram program_;

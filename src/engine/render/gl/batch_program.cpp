@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* vertexSource = R"(#version 300 es
 uniform vec2 frameSize;
+uniform float up;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -21,7 +22,8 @@ out vec4 color;
 void main() {
     uv = vertexUv;
     color = vertexColor;
-    gl_Position = vec4(position / frameSize * 2.0 - 1.0, 0.0, 1.0);
+    vec2 place = position / frameSize * 2.0 - 1.0;
+    gl_Position = vec4(place.x, place.y * up, 0.0, 1.0);
 })";
 
 // Lower precision would be slower on software GL, which has to emulate it.
@@ -67,6 +69,7 @@ BatchProgram::BatchProgram() {
     link(program_.get());
     glUseProgram(program_.get());
     frameSizeLocation_ = glGetUniformLocation(program_.get(), "frameSize");
+    upLocation_ = glGetUniformLocation(program_.get(), "up");
 
     glBindVertexArray(layout_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
@@ -77,12 +80,13 @@ BatchProgram::BatchProgram() {
     glDisable(GL_DITHER);
 }
 
-void BatchProgram::draw(const DrawList& list) const {
+void BatchProgram::draw(const DrawList& list, Rows rows) const {
     const Color& background = list.background();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
     glUniform2f(frameSizeLocation_, list.frameSize().x, list.frameSize().y);
+    glUniform1f(upLocation_, rows == Rows::bottomFirst ? 1.0f : -1.0f);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(Vertex), list.vertices().data(),
                  GL_STREAM_DRAW);
     int first = 0;

@@ -47,18 +47,11 @@ void RenderTarget::copyToBound(glm::ivec2 size) const {
                       size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
-// GL hands the rows over bottom first. Turning them over while they are copied once, rather than clearing
-// a picture, reading into it and then swapping its rows, matters when a picture is read every frame.
-Bitmap RenderTarget::read() const {
-    const auto width = static_cast<std::size_t>(size_.x);
-    readBack_.resize(width * size_.y);
+Bitmap RenderTarget::readTopFirst() const {
+    Bitmap picture(size_.x, size_.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
-    std::vector<Pixel> topFirst;
-    topFirst.reserve(readBack_.size());
-    for (auto row = readBack_.end(); row != readBack_.begin(); row -= static_cast<std::ptrdiff_t>(width))
-        topFirst.insert(topFirst.end(), row - static_cast<std::ptrdiff_t>(width), row);
-    return {size_.x, size_.y, std::move(topFirst)};
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    return picture;
 }
 
 } // namespace tf

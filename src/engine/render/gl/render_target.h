@@ -5,8 +5,6 @@
 
 #include <glm/vec2.hpp>
 
-#include <vector>
-
 namespace tf {
 
 /// A picture in GL's memory that can be drawn into.
@@ -28,16 +26,14 @@ public:
     /// Copies the picture over whatever is bound, stretched to `size`. A multisampled target can only be
     /// copied to another target of its own size.
     void copyToBound(glm::ivec2 size) const;
-    /// Not for multisampled targets.
-    Bitmap read() const;
+    /// The picture as GL stores it, so for one drawn with its top row first. Not for multisampled targets.
+    Bitmap readTopFirst() const;
 
 private:
     GlName framebuffer_{GlName::Kind::framebuffer};
     GlName colors_{GlName::Kind::renderbuffer};
     glm::ivec2 size_;
     int samples_;
-    /// Kept from one read to the next, so that reading every frame does not allocate it anew.
-    mutable std::vector<Pixel> readBack_;
 };
 
 } // namespace tf
