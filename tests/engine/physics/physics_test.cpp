@@ -109,6 +109,43 @@ TEST_F(PhysicsTest, RaysAndOverlapsKeepToTheirMaskAndReach) {
     EXPECT_EQ(physics.overlapSphere({}, 12, 1u << 3).size(), 1u);
 }
 
+// Ground is made of prisms, and most rays look for it. They meet the outline just outside, where the shape's
+// margin rounds it, and take the normal there; a ray that starts inside a prism passes through it.
+TEST_F(PhysicsTest, RaysMeetPrismsAtTheirOutlineAndPiecesOfABodyByName) {
+    game.scene().create("Wedge").add<Collider>(ConvexShape{{{-4, 0}, {4, 0}, {0, 4}}});
+    slab("Floor", {0, -10, 0});
+    GameObject& turned = game.scene().create("Turned", {30, 0, 0});
+    turned.setRotation(rotationZ(90));
+    turned.add<Collider>(ConvexShape{{{0, 0}, {6, 0}, {6, 2}, {0, 2}}});
+    GameObject& crate = game.scene().create("Crate", {60, 0, 0});
+    crate.add<RigidBody>(1.0f).setKinematic(true);
+    crate.addChild("Low", {0, -1, 0}).add<Collider>(ConvexShape{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
+    crate.addChild("High", {0, 3, 0}).add<Collider>(ConvexShape{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
+
+    struct Case {
+        Vec3 from;
+        Vec3 direction;
+        std::string_view hits;
+        float distance;
+        Vec3 normal;
+    };
+    const float diagonal = std::sqrt(0.5f);
+    for (const Case& ray : {
+             Case{{0, 10, 0}, axis::down, "Wedge", 6, axis::up},
+             Case{{-10, 1, 0}, axis::right, "Wedge", 7, Vec3{-diagonal, diagonal, 0}},
+             Case{{0, 1, 0}, axis::down, "Floor", 10, axis::up},
+             Case{{29, 10, 0}, axis::down, "Turned", 4, axis::up},
+             Case{{50, 3, 0}, axis::right, "High", 9, axis::left},
+             Case{{60, 10, 0}, axis::down, "High", 6, axis::up},
+         }) {
+        const auto hit = physics.raycast(ray.from, ray.direction, 50);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name(), ray.hits);
+        EXPECT_NEAR(hit->distance, ray.distance, 0.1f) << ray.hits;
+        EXPECT_NEAR(glm::dot(hit->normal, ray.normal), 1, 1e-3f) << ray.hits;
+    }
+}
+
 TEST_F(PhysicsTest, ASweptBodyNeverPassesAThinWall) {
     slab("Wall", {30, 0, 0}, {1, 400, 40});
     std::vector<RigidBody*> shots;

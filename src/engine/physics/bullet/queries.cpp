@@ -1,6 +1,11 @@
 #include "engine/physics/bullet/queries.h"
 
 #include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/prism_ray.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
 #include <algorithm>
 
@@ -36,6 +41,122 @@ struct NearestHit final : btCollisionWorld::RayResultCallback {
     }
 };
 
+/// Tells the result which piece of a compound a hit belongs to, as Bullet's own walk over a compound does.
+struct PieceResult final : btCollisionWorld::RayResultCallback {
+    PieceResult(btCollisionWorld::RayResultCallback& whole, int piece) : whole(whole), piece(piece) {
+        m_closestHitFraction = whole.m_closestHitFraction;
+        m_flags = whole.m_flags;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorld) override {
+        btCollisionWorld::LocalShapeInfo info{-1, piece};
+        if (!hit.m_localShapeInfo) hit.m_localShapeInfo = &info;
+        m_closestHitFraction = whole.addSingleResult(hit, normalInWorld);
+        return m_closestHitFraction;
+    }
+
+    btCollisionWorld::RayResultCallback& whole;
+    int piece;
+};
+
+/// The prism that a convex collider of ours is made of, if the shape is one.
+const btConvexHullShape* prismOf(const btCollisionShape& shape) {
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
+    const auto* collider = static_cast<const Collider*>(shape.getUserPointer());
+    return collider && std::holds_alternative<ConvexShape>(collider->shape())
+               ? static_cast<const btConvexHullShape*>(&shape)
+               : nullptr;
+}
+
+/// Bullet's walk along a ray, except that it works out the prisms that ground is made of directly, where
+/// Bullet would search for each hit step by step. Most rays look for ground, so this is much of a frame.
+class RayWalk final : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, NearestHit& nearest)
+        : from_(from), to_(to), nearest_(nearest) {
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0 ? BT_LARGE_FLOAT : 1.0 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (nearest_.m_closestHitFraction == 0.0) return false;
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!anyInMask(*proxy, nearest_.mask)) return true;
+        const btCollisionShape& shape = *object.getCollisionShape();
+        if (!shape.isCompound()) {
+            test(object, shape, object.getWorldTransform(), nearest_, 0);
+            return true;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        const auto testPiece = [&](int piece) {
+            PieceResult result(nearest_, piece);
+            test(object, *compound.getChildShape(piece),
+                 object.getWorldTransform() * compound.getChildTransform(piece), result, piece);
+        };
+        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+            PiecesOnRay pieces(testPiece);
+            const btTransform& place = object.getWorldTransform();
+            btDbvt::rayTest(tree->m_root, place.invXform(from_), place.invXform(to_), pieces);
+        } else {
+            for (int piece = 0; piece < compound.getNumChildShapes(); ++piece) testPiece(piece);
+        }
+        return true;
+    }
+
+private:
+    template <class Test>
+    struct PiecesOnRay final : btDbvt::ICollide {
+        explicit PiecesOnRay(const Test& test) : test(test) {}
+        void Process(const btDbvtNode* leaf) override { test(leaf->dataAsInt); }
+        const Test& test;
+    };
+
+    void test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& place,
+              btCollisionWorld::RayResultCallback& result, int piece) const {
+        btVector3 low;
+        btVector3 high;
+        shape.getAabb(place, low, high);
+        btScalar reach = 1.0;
+        btVector3 normal;
+        if (!btRayAabb(from_, to_, low, high, reach, normal)) return;
+        if (const btConvexHullShape* prism = prismOf(shape)) {
+            const btVector3 from = place.invXform(from_);
+            const btVector3 to = place.invXform(to_);
+            const btScalar halfDepth = std::abs(prism->getUnscaledPoints()[0].z());
+            if (acrossPrism(halfDepth, from, to))
+                return enter(object, *prism, place, result, piece, from, to);
+        }
+        const btCollisionObjectWrapper wrapper(nullptr, &shape, &object, place, -1, piece);
+        btCollisionWorld::rayTestSingleInternal(btTransform(btMatrix3x3::getIdentity(), from_),
+                                                btTransform(btMatrix3x3::getIdentity(), to_), &wrapper,
+                                                result);
+    }
+
+    void enter(const btCollisionObject& object, const btConvexHullShape& prism, const btTransform& place,
+               btCollisionWorld::RayResultCallback& result, int piece, const btVector3& from,
+               const btVector3& to) const {
+        // The outline's corners come in pairs, one for each face of the prism.
+        std::vector<btVector3> corners;
+        const btVector3* points = prism.getUnscaledPoints();
+        for (int i = 0; i < prism.getNumPoints(); i += 2)
+            corners.emplace_back(points[i].x(), points[i].y(), 0.0);
+        const auto entry = enterPrism(corners, std::abs(points[0].z()), prism.getMargin(), from, to);
+        if (!entry || entry->fraction >= result.m_closestHitFraction) return;
+        btCollisionWorld::LocalShapeInfo info{-1, piece};
+        btCollisionWorld::LocalRayResult hit(&object, &info, place.getBasis() * entry->normal,
+                                             entry->fraction);
+        result.addSingleResult(hit, true);
+    }
+
+    btVector3 from_;
+    btVector3 to_;
+    NearestHit& nearest_;
+};
+
 struct Overlaps final : btCollisionWorld::ContactResultCallback {
     unsigned mask = 0;
     std::vector<Ref<Collider>> found;
@@ -61,7 +182,10 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
 std::optional<RayHit> castRay(World& world, Vec3 from, Vec3 to, unsigned layerMask) {
     NearestHit nearest;
     nearest.mask = layerMask;
-    world.ask([&](btCollisionWorld& bullet) { bullet.rayTest(toBullet(from), toBullet(to), nearest); });
+    world.ask([&](btCollisionWorld& bullet) {
+        RayWalk walk(toBullet(from), toBullet(to), nearest);
+        bullet.getBroadphase()->rayTest(toBullet(from), toBullet(to), walk);
+    });
     if (!nearest.collider) return {};
     const Vec3 point = lerp(from, to, static_cast<float>(nearest.m_closestHitFraction));
     return RayHit{nearest.collider->object(), point, normalized(fromBullet(nearest.normal)),
