@@ -4,6 +4,7 @@
 #include "engine/physics/bullet/prism_ray.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
@@ -26,8 +27,6 @@ struct NearestHit final : btCollisionWorld::RayResultCallback {
     unsigned mask = 0;
     Collider* collider = nullptr;
     btVector3 normal{0.0, 0.0, 0.0};
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return anyInMask(*proxy, mask); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorld) override {
         const int index = hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : 0;
@@ -59,13 +58,35 @@ struct PieceResult final : btCollisionWorld::RayResultCallback {
     int piece;
 };
 
-/// The prism that a convex collider of ours is made of, if the shape is one.
-const btConvexHullShape* prismOf(const btCollisionShape& shape) {
-    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return nullptr;
+/// A prism in its own frame: an outline, how far it reaches either way along z, and how much the shape rounds
+/// it by.
+struct Prism {
+    std::vector<btVector3> corners;
+    btScalar halfDepth = 0.0;
+    btScalar margin = 0.0;
+};
+
+/// The prism that a shape is, if it is one: a convex collider of ours or a box. A box keeps its corners.
+std::optional<Prism> prismOf(const btCollisionShape& shape) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        return Prism{{{-half.x(), -half.y(), 0.0},
+                      {half.x(), -half.y(), 0.0},
+                      {half.x(), half.y(), 0.0},
+                      {-half.x(), half.y(), 0.0}},
+                     half.z()};
+    }
     const auto* collider = static_cast<const Collider*>(shape.getUserPointer());
-    return collider && std::holds_alternative<ConvexShape>(collider->shape())
-               ? static_cast<const btConvexHullShape*>(&shape)
-               : nullptr;
+    if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE || !collider ||
+        !std::holds_alternative<ConvexShape>(collider->shape()))
+        return std::nullopt;
+    // The hull holds the outline's corners in pairs, one for each face of the prism.
+    const auto& hull = static_cast<const btConvexHullShape&>(shape);
+    const btVector3* points = hull.getUnscaledPoints();
+    Prism prism{{}, std::abs(points[0].z()), hull.getMargin()};
+    for (int i = 0; i < hull.getNumPoints(); i += 2)
+        prism.corners.emplace_back(points[i].x(), points[i].y(), 0.0);
+    return prism;
 }
 
 /// Bullet's walk along a ray, except that it works out the prisms that ground is made of directly, where
@@ -123,28 +144,20 @@ private:
         btScalar reach = 1.0;
         btVector3 normal;
         if (!btRayAabb(from_, to_, low, high, reach, normal)) return;
-        if (const btConvexHullShape* prism = prismOf(shape)) {
-            const btVector3 from = place.invXform(from_);
-            const btVector3 to = place.invXform(to_);
-            const btScalar halfDepth = std::abs(prism->getUnscaledPoints()[0].z());
-            if (acrossPrism(halfDepth, from, to))
-                return enter(object, *prism, place, result, piece, from, to);
-        }
+        const btVector3 from = place.invXform(from_);
+        const btVector3 to = place.invXform(to_);
+        if (const auto prism = prismOf(shape); prism && acrossPrism(prism->halfDepth, from, to))
+            return enter(object, *prism, place, result, piece, from, to);
         const btCollisionObjectWrapper wrapper(nullptr, &shape, &object, place, -1, piece);
         btCollisionWorld::rayTestSingleInternal(btTransform(btMatrix3x3::getIdentity(), from_),
                                                 btTransform(btMatrix3x3::getIdentity(), to_), &wrapper,
                                                 result);
     }
 
-    void enter(const btCollisionObject& object, const btConvexHullShape& prism, const btTransform& place,
-               btCollisionWorld::RayResultCallback& result, int piece, const btVector3& from,
-               const btVector3& to) const {
-        // The outline's corners come in pairs, one for each face of the prism.
-        std::vector<btVector3> corners;
-        const btVector3* points = prism.getUnscaledPoints();
-        for (int i = 0; i < prism.getNumPoints(); i += 2)
-            corners.emplace_back(points[i].x(), points[i].y(), 0.0);
-        const auto entry = enterPrism(corners, std::abs(points[0].z()), prism.getMargin(), from, to);
+    static void enter(const btCollisionObject& object, const Prism& prism, const btTransform& place,
+                      btCollisionWorld::RayResultCallback& result, int piece, const btVector3& from,
+                      const btVector3& to) {
+        const auto entry = enterPrism(prism.corners, prism.halfDepth, prism.margin, from, to);
         if (!entry || entry->fraction >= result.m_closestHitFraction) return;
         btCollisionWorld::LocalShapeInfo info{-1, piece};
         btCollisionWorld::LocalRayResult hit(&object, &info, place.getBasis() * entry->normal,
