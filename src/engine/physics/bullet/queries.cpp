@@ -58,35 +58,39 @@ struct PieceResult final : btCollisionWorld::RayResultCallback {
     int piece;
 };
 
-/// A prism in its own frame: an outline, how far it reaches either way along z, and how much the shape rounds
-/// it by.
+/// How far a prism reaches either way along z, and how much its shape rounds its outline by.
 struct Prism {
-    std::vector<btVector3> corners;
-    btScalar halfDepth = 0.0;
-    btScalar margin = 0.0;
+    btScalar halfDepth;
+    btScalar margin;
 };
 
-/// The prism that a shape is, if it is one: a convex collider of ours or a box. A box keeps its corners.
+/// Whether a shape is a prism: a convex collider of ours or a box. A box keeps its corners.
 std::optional<Prism> prismOf(const btCollisionShape& shape) {
-    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
-        return Prism{{{-half.x(), -half.y(), 0.0},
-                      {half.x(), -half.y(), 0.0},
-                      {half.x(), half.y(), 0.0},
-                      {-half.x(), half.y(), 0.0}},
-                     half.z()};
-    }
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return Prism{static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin().z(), 0.0};
     const auto* collider = static_cast<const Collider*>(shape.getUserPointer());
     if (shape.getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE || !collider ||
         !std::holds_alternative<ConvexShape>(collider->shape()))
         return std::nullopt;
+    const auto& hull = static_cast<const btConvexHullShape&>(shape);
+    return Prism{std::abs(hull.getUnscaledPoints()[0].z()), hull.getMargin()};
+}
+
+/// The outline of a prism, in order, into `corners`.
+void outlineOf(const btCollisionShape& shape, std::vector<btVector3>& corners) {
+    corners.clear();
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+        corners.insert(corners.end(), {{-half.x(), -half.y(), 0.0},
+                                       {half.x(), -half.y(), 0.0},
+                                       {half.x(), half.y(), 0.0},
+                                       {-half.x(), half.y(), 0.0}});
+        return;
+    }
     // The hull holds the outline's corners in pairs, one for each face of the prism.
     const auto& hull = static_cast<const btConvexHullShape&>(shape);
     const btVector3* points = hull.getUnscaledPoints();
-    Prism prism{{}, std::abs(points[0].z()), hull.getMargin()};
-    for (int i = 0; i < hull.getNumPoints(); i += 2)
-        prism.corners.emplace_back(points[i].x(), points[i].y(), 0.0);
-    return prism;
+    for (int i = 0; i < hull.getNumPoints(); i += 2) corners.emplace_back(points[i].x(), points[i].y(), 0.0);
 }
 
 /// Bullet's walk along a ray, except that it works out the prisms that ground is made of directly, where
@@ -147,17 +151,18 @@ private:
         const btVector3 from = place.invXform(from_);
         const btVector3 to = place.invXform(to_);
         if (const auto prism = prismOf(shape); prism && acrossPrism(prism->halfDepth, from, to))
-            return enter(object, *prism, place, result, piece, from, to);
+            return enter(object, shape, *prism, place, result, piece, from, to);
         const btCollisionObjectWrapper wrapper(nullptr, &shape, &object, place, -1, piece);
         btCollisionWorld::rayTestSingleInternal(btTransform(btMatrix3x3::getIdentity(), from_),
                                                 btTransform(btMatrix3x3::getIdentity(), to_), &wrapper,
                                                 result);
     }
 
-    static void enter(const btCollisionObject& object, const Prism& prism, const btTransform& place,
-                      btCollisionWorld::RayResultCallback& result, int piece, const btVector3& from,
-                      const btVector3& to) {
-        const auto entry = enterPrism(prism.corners, prism.halfDepth, prism.margin, from, to);
+    void enter(const btCollisionObject& object, const btCollisionShape& shape, const Prism& prism,
+               const btTransform& place, btCollisionWorld::RayResultCallback& result, int piece,
+               const btVector3& from, const btVector3& to) const {
+        outlineOf(shape, corners_);
+        const auto entry = enterPrism(corners_, prism.halfDepth, prism.margin, from, to);
         if (!entry || entry->fraction >= result.m_closestHitFraction) return;
         btCollisionWorld::LocalShapeInfo info{-1, piece};
         btCollisionWorld::LocalRayResult hit(&object, &info, place.getBasis() * entry->normal,
@@ -168,6 +173,8 @@ private:
     btVector3 from_;
     btVector3 to_;
     NearestHit& nearest_;
+    /// Kept from one prism to the next, so that a ray allocates it once.
+    mutable std::vector<btVector3> corners_;
 };
 
 struct Overlaps final : btCollisionWorld::ContactResultCallback {
