@@ -3,11 +3,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics.h"
 #include "fighter/ai_setup.h"
 #include "fighter/player_control.h"
 #include "shared/names.h"
 #include "support/test_match.h"
 
+#include <array>
 #include <cmath>
 
 namespace tf::bench {
@@ -137,16 +139,34 @@ void measureWalking(Trial& trial) {
 
 /// Time in the air: from the first frame in which no part of the fighter touches the ground to the first in
 /// which one does again.
-void measureJumping(Trial& trial) {
+float airTimeOfJump(Trial& trial) {
     constexpr float takeOffLimit = 0.5f;
     constexpr float flightLimit = 3.0f;
-    trial.settleAt(0.0f);
     trial.game().tap(Key::Space);
     const float takeOff = trial.secondsUntil(takeOffLimit, [&] { return !trial.grounded(); });
     const float flight = trial.secondsUntil(flightLimit, [&] { return trial.grounded(); });
     trial.watch(flightLimit - takeOff - flight);
+    return flight;
+}
+
+/// Most jumps are pressed on the run, at any moment of a stride, so those are measured too.
+void measureJumping(Trial& trial) {
+    constexpr std::array runUps{0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f, 1.2f, 1.35f};
+    trial.settleAt(0.0f);
+    report("jump_air_s", airTimeOfJump(trial));
     report("jump_height", trial.height);
-    report("jump_air_s", flight);
+    float longestFlight = 0.0f;
+    float lowestOnTheRun = Physics::unlimited;
+    for (const float runUp : runUps) {
+        trial.settleAt(-150.0f);
+        trial.game().hold(Key::D);
+        trial.watch(runUp);
+        longestFlight = std::max(longestFlight, airTimeOfJump(trial));
+        trial.game().release(Key::D);
+        lowestOnTheRun = std::min(lowestOnTheRun, trial.height);
+    }
+    report("run_jump_air_s_max", longestFlight);
+    report("run_jump_height_min", lowestOnTheRun);
 
     trial.settleAt(0.0f);
     trial.watch(0.5f, [&] { trial.control().space = true; });
