@@ -31,6 +31,8 @@ constexpr int threadCount = 4;
 constexpr float sinkDepth = 7;
 /// Bots this close to the human's torso are on top of it.
 constexpr float heapRadius = 8;
+/// So many bots on top at once bury a fighter.
+constexpr int buryingHeap = 4;
 
 /// One go at a level, from the menu to the last bot's death or the human's.
 class Attempt {
@@ -134,6 +136,7 @@ struct Record {
     std::atomic<int> won = 0;
     std::atomic<int> died = 0;
     std::atomic<int> heaps = 0;
+    std::atomic<int> buried = 0;
 };
 
 /// Tries one seed after another until the outcome comes about.
@@ -162,6 +165,7 @@ void personPlays(int level, int seed, Record& record, Tally& tally) {
     record.won += attempt.playerWins(aPerson);
     record.died += attempt.humanDied();
     record.heaps += attempt.largestHeap();
+    record.buried += attempt.largestHeap() >= buryingHeap;
     tally.escaped += attempt.escapedBodies();
 }
 
@@ -199,9 +203,10 @@ void reportPersonRates(const std::vector<int>& levels, const std::vector<Record>
         const Record& record = records[level];
         rates.push_back(static_cast<double>(record.won) / personSeeds);
         fmt::print(stderr,
-                   "level {}: a person won {} of {} and died {} times; at most {:.1f} bots on top of it\n",
+                   "level {}: a person won {} of {} and died {} times; at most {:.1f} bots on top of it, "
+                   "{} or more in {} tries\n",
                    level + 1, record.won.load(), personSeeds, record.died.load(),
-                   static_cast<double>(record.heaps) / personSeeds);
+                   static_cast<double>(record.heaps) / personSeeds, buryingHeap, record.buried.load());
     }
     double rise = 0;
     for (std::size_t i = 1; i < rates.size(); ++i) rise = std::max(rise, rates[i] - rates[i - 1]);
