@@ -9,7 +9,6 @@
 #include "shared/names.h"
 #include "support/test_match.h"
 
-#include <array>
 #include <cmath>
 
 namespace tf::bench {
@@ -149,18 +148,21 @@ float airTimeOfJump(Trial& trial) {
     return flight;
 }
 
-/// Most jumps are pressed on the run, at any moment of a stride, so those are measured too.
+/// Most jumps are pressed on the run, at any moment of a stride, so those are measured too: every three
+/// frames over more than two strides, close enough that no moment of a stride is missed.
 void measureJumping(Trial& trial) {
-    constexpr std::array runUps{0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f, 1.2f, 1.35f};
+    constexpr float firstRunUp = 0.3f;
+    constexpr float runUpStep = 0.05f;
+    constexpr int runUps = 22;
     trial.settleAt(0.0f);
     report("jump_air_s", airTimeOfJump(trial));
     report("jump_height", trial.height);
     float longestFlight = 0.0f;
     float lowestOnTheRun = Physics::unlimited;
-    for (const float runUp : runUps) {
+    for (int runUp = 0; runUp < runUps; ++runUp) {
         trial.settleAt(-150.0f);
         trial.game().hold(Key::D);
-        trial.watch(runUp);
+        trial.watch(firstRunUp + runUpStep * static_cast<float>(runUp));
         longestFlight = std::max(longestFlight, airTimeOfJump(trial));
         trial.game().release(Key::D);
         lowestOnTheRun = std::min(lowestOnTheRun, trial.height);
