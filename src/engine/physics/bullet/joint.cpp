@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet/actor.h"
 #include "engine/physics/bullet/convert.h"
+#include "engine/physics/bullet/planar_hinge.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -12,6 +13,10 @@ namespace {
 btTransform pinOn(const Actor& actor, const Pose& local) {
     const Pose pin = (actor.object().pose() * local).relativeTo(actor.frame());
     return toBullet(pin.position, pin.rotation);
+}
+
+bool turnsOnlyAboutZ(const Actor& actor) {
+    return actor.body()->turnsAbout == axis::forward;
 }
 
 } // namespace
@@ -43,10 +48,13 @@ void Joint::connect() {
     if (!own || (!other && !hinge_.toWorld_)) return;
 
     const Pose& frame = hinge_.connectedFrame_;
-    constraint_ = std::make_unique<btHingeConstraint>(
-        own->solid(), other ? other->solid() : btTypedConstraint::getFixedBody(),
-        pinOn(*own, Pose{hinge_.anchor_}),
-        other ? pinOn(*other, frame) : toBullet(frame.position, frame.rotation));
+    btRigidBody& otherSolid = other ? other->solid() : btTypedConstraint::getFixedBody();
+    const btTransform ownPin = pinOn(*own, Pose{hinge_.anchor_});
+    const btTransform otherPin = other ? pinOn(*other, frame) : toBullet(frame.position, frame.rotation);
+    if (turnsOnlyAboutZ(*own) && (!other || turnsOnlyAboutZ(*other)))
+        constraint_ = std::make_unique<PlanarHinge>(own->solid(), otherSolid, ownPin, otherPin);
+    else
+        constraint_ = std::make_unique<btHingeConstraint>(own->solid(), otherSolid, ownPin, otherPin);
     constraint_->setUseFrameOffset(false);
     // Bullet's default lets a hard pull stretch a chain of light limbs visibly.
     constexpr double gapClosedPerSubstep = 0.6;
