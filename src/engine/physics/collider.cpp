@@ -12,7 +12,11 @@ void Collider::setShape(Shape shape) {
 }
 
 void Collider::ignore(Collider& other) {
-    ignored_.emplace_back(other);
+    World& world = physics().world();
+    const std::uint64_t id = world.idOf(other);
+    world.idOf(*this);
+    if (const auto at = std::ranges::lower_bound(ignored_, id); at == ignored_.end() || *at != id)
+        ignored_.insert(at, id);
     invalidate(true);
 }
 
@@ -23,7 +27,7 @@ void Collider::ignoreLayers(unsigned mask) {
 
 bool Collider::ignores(const Collider& other) const {
     return ((ignoredLayers_ >> other.object().layer()) & 1u) ||
-           std::ranges::any_of(ignored_, [&](const Ref<Collider>& listed) { return listed.get() == &other; });
+           (other.id_ != 0 && std::ranges::binary_search(ignored_, other.id_));
 }
 
 void Collider::switchedOn() {

@@ -63,11 +63,13 @@ private:
 
     Shape shape_;
     Vec3 centre_;
-    std::vector<Ref<Collider>> ignored_;
+    /// The ids of the ignored colliders, in order. An id is never given again, so a collider that is gone
+    /// matches none that comes after it.
+    std::vector<std::uint64_t> ignored_;
     unsigned ignoredLayers_ = 0;
 
     Actor* actor_ = nullptr;
-    std::uint64_t id_ = 0;
+    std::uint64_t id_ = 0; ///< Given by the world when it first needs one.
     bool queued_ = false;
     bool needsRebuild_ = false;
 };

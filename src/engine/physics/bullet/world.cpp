@@ -57,6 +57,11 @@ void World::detach(Collider& collider) {
     if (!actor->body()) removeActor(*actor);
 }
 
+std::uint64_t World::idOf(Collider& collider) {
+    if (collider.id_ == 0) collider.id_ = nextColliderId_++;
+    return collider.id_;
+}
+
 void World::refresh() {
     for (const Ref<Collider>& collider : staleColliders_)
         if (collider) refresh(*collider);
@@ -75,7 +80,7 @@ void World::refresh(Collider& collider) {
         return collider.actor_->invalidate(rebuild || collider.actor_->hasShifted(collider));
 
     detach(collider);
-    if (collider.id_ == 0) collider.id_ = nextColliderId_++;
+    idOf(collider);
     collider.actor_ = body ? body->actor_ : &addActor(collider.object(), nullptr);
     collider.actor_->add(collider);
 }

@@ -25,6 +25,8 @@ public:
     void queue(Collider& collider) { staleColliders_.emplace_back(collider); }
     void detach(Collider& collider);
     CollisionFilter& filter() { return filter_; }
+    /// The collider's id in this world, given on first asking.
+    std::uint64_t idOf(Collider& collider);
 
     std::vector<ContactEvent> step(float dt);
 
