@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace tf::bench {
 namespace {
@@ -13,6 +14,13 @@ constexpr int framesMeasured = 20 * 60;
 
 double realSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The processor time of every thread of the process: the drawing's worker threads count too.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 struct Cost {
@@ -47,6 +55,23 @@ void measureDrawing() {
     report("frame_ms_p99", frames[frames.size() * 99 / 100]);
 }
 
+/// The menu as it stands after starting, drawn frame after frame for a while of real time.
+void measureMenu() {
+    constexpr double measuredSeconds = 20.0;
+    TestGame menu;
+    menu.run(1.0f);
+    OffscreenRenderer& renderer = menu.renderer();
+    renderer.capture();
+    const double start = realSeconds();
+    const double startProcessor = processorSeconds();
+    int frames = 0;
+    for (; realSeconds() - start < measuredSeconds; ++frames) {
+        menu.step();
+        renderer.capture();
+    }
+    report("menu_cpu_per_frame_ms", (processorSeconds() - startProcessor) * 1000.0 / frames);
+}
+
 } // namespace
 
 void load() {
@@ -56,6 +81,7 @@ void load() {
     report("growth_48_over_24", twiceTheCrowd.simulation / crowd.simulation);
     report("realtime_factor", framesMeasured * TestGame::frameLength / crowd.simulation);
     measureDrawing();
+    measureMenu();
     traffic();
 }
 
