@@ -4,6 +4,7 @@
 #include "engine/physics/bullet/collision_filter.h"
 #include "engine/physics/bullet/contact_tracker.h"
 #include "engine/physics/bullet/joint.h"
+#include "engine/physics/bullet/narrow_phase.h"
 #include "engine/physics/physics.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -52,7 +53,7 @@ private:
     void substep(double length);
 
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
+    NarrowPhase dispatcher_{configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld bullet_{&dispatcher_, &broadphase_, &solver_, &configuration_};
