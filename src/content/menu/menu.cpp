@@ -35,7 +35,8 @@ constexpr float showcaseRoom = 320;
 
 constexpr float barTop = 24;
 constexpr float backWidth = 130;
-constexpr float tabWidth = 300;
+/// Wide enough for "Achievements" to keep its size.
+constexpr float tabWidth = 360;
 constexpr float tabGap = 12;
 constexpr float tabTextSize = 36;
 constexpr Vec2 barEntrance{0, 120};

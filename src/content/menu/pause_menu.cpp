@@ -17,7 +17,7 @@ using Role = UpdateValue::Role;
 
 constexpr float menuWidth = 620;
 /// In a match the menu also lists every control, under its buttons.
-constexpr Vec2 controlsSize{1040, 230};
+constexpr Vec2 controlsSize{1040, 266};
 constexpr Color controlsPlate = theme::ink.withAlpha(0.35f);
 constexpr Vec2 optionsSize{1640, graphicsRowsHeight + theme::gap + theme::controlHeight};
 constexpr Vec2 keysSize{1020, 832};

@@ -55,9 +55,9 @@ void buildAccountPage(GameObject& body) {
              theme::note.wrapped());
 
     const Place links = fromBottom(0, theme::controlHeight);
-    addPageLink(body, links.column(0, 2), "Statistics", {"Scores", "stats"})
+    addPageLink(body, links.column(0, 2), "Statistics", {"Scores"})
         .onClick.connect(account, &AccountSettings::ShowLeaderboard);
-    addPageLink(body, links.column(1, 2), "Achievements", {"Achievements", "trophy"})
+    addPageLink(body, links.column(1, 2), "Achievements", {"Achievements"})
         .onClick.connect(account, &AccountSettings::ShowAchievements);
     if (!body.game().settings().crowdfundingAddress.empty()) addCrowdfunding(body, rows.next());
 }
