@@ -22,6 +22,9 @@ constexpr float mapNameSize = theme::smallestText;
 constexpr float mapNameHeight = 80;
 constexpr float cardPadding = 12;
 constexpr Vec2 tickSize{50, 50};
+/// Smaller on a map's card, whose name needs the room.
+constexpr Vec2 mapTickSize{40, 40};
+constexpr float mapNamePadding = 8;
 constexpr float modeHeight = 150;
 constexpr float modeNameHeight = 66;
 constexpr float modeNoteSize = theme::smallestText;
@@ -57,11 +60,12 @@ void makeChoice(Toggle& toggle, ShopItemType kind, int id) {
 Toggle& addMapCard(GameObject& parent, const Place& place, const std::string& name, int id) {
     GameObject& card = addSurface(parent, name, place, theme::card, theme::deepViolet).object();
     addArenaPicture(card, id, mapCardSize.x - 2 * pictureRim, pictureRim);
-    const Place strip = fromBottom(cardPadding / 2, mapNameHeight).inset(cardPadding, 0, cardPadding, 0);
+    const Place strip =
+        fromBottom(cardPadding / 2, mapNameHeight).inset(mapNamePadding, 0, mapNamePadding, 0);
     GameObject& footer = addWidget(card, "Footer", strip);
-    addLabel(footer, "Label", whole.inset(tickSize.x + cardPadding, 0, 0, 0), name,
+    addLabel(footer, "Label", whole.inset(mapTickSize.x + mapNamePadding, 0, 0, 0), name,
              theme::label.sized(mapNameSize).left().wrapped());
-    return makeToggle(card, addWidget(footer, "Box", at(anchor::left, {}, tickSize)));
+    return makeToggle(card, addWidget(footer, "Box", at(anchor::left, {}, mapTickSize)));
 }
 
 Toggle& addModeCard(GameObject& parent, const Place& place, const Mode& mode) {
