@@ -50,7 +50,9 @@ bool StartNote::playerHasMoved() {
     return player_ && (player_->a || player_->d || player_->space);
 }
 
+/// The controls strip would lie under the panel's buttons, so the start's note goes with the match.
 void EndPanel::switchedOn() {
+    if (const auto note = scene().first<StartNote>()) note->object().setActive(false);
     object().get<AudioSource>()->playOneShot(localFighterDead(scene()) ? soundIfDead : sound,
                                              shared<SyncData>().sfx * fanfareVolume);
     const auto group = object().get<CanvasGroup>();

@@ -13,6 +13,7 @@
 #include "shared/sync_data.h"
 #include "support/ui_driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace tf {
@@ -113,6 +114,32 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     }
     game.tap(Key::Escape);
     expectReadable("the escape dialog");
+}
+
+// No control or text lies over another on any page, panel or dialog, from 4:3 to 21:9.
+TEST_F(Navigation, AtEverySizeNothingCoversAnything) {
+    const auto expectClear = [&](const std::string& where) {
+        game.run(1);
+        for (const std::string& pair : overlaps(game)) ADD_FAILURE() << where << ": " << pair;
+    };
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        const std::string size = fmt::format("at {}x{}, ", window.x, window.y);
+        expectClear(size + "home");
+        for (const MenuSection& section : menuSections()) {
+            click(game, "Canvas/Minor/" + section.button);
+            for (const MenuPage& page : section.pages) {
+                if (section.pages.size() > 1) click(game, section.bar + "/" + page.name);
+                expectClear(size + page.name);
+            }
+            click(game, section.bar + "/Back");
+        }
+        game.tap(Key::Escape);
+        expectClear(size + "the escape dialog");
+        game.tap(Key::Escape);
+    }
 }
 
 // "Level 21" and its lock share a row of a narrow card, at every size.
