@@ -2,12 +2,15 @@
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "fighter/sync_name.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
+#include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
@@ -139,6 +142,30 @@ TEST_F(Navigation, AtEverySizeNothingCoversAnything) {
         game.tap(Key::Escape);
         expectClear(size + "the escape dialog");
         game.tap(Key::Escape);
+    }
+}
+
+// The menu's fighter wears the longest name whole, and on the screen, wherever it stands beside a page.
+TEST_F(Navigation, TheMenuFightersLongestNameStaysWholeOnTheScreen) {
+    const std::string name = "Zoë the Magnific";
+    renamePlayer(game.game(), name);
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{800, 600}, PixelSize{1280, 720}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        for (const std::string page : {"Main", "Settings"}) {
+            if (page != "Main") click(game, "Canvas/Minor/" + page);
+            game.run(1);
+            const WorldText& tag = *game.scene().first<SyncName>()->text;
+            const View view = Camera::main(game.scene())->view();
+            const WorldText::Placement placed = tag.place(view, tag.object().drawnPose());
+            const std::string where = fmt::format("{} at {}x{}", page, window.x, window.y);
+            EXPECT_EQ(placed.shown, name) << where;
+            EXPECT_GE(placed.corner.x, 0) << where;
+            EXPECT_LE(placed.corner.x + placed.extent.x, view.frameSize.x) << where;
+        }
+        game.tap(Key::Escape);
+        game.run(1);
     }
 }
 
