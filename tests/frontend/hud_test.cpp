@@ -63,6 +63,26 @@ TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
     EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << "the pause menu";
 }
 
+TEST(Hud, AtEverySizeNothingInTheHudOrThePauseMenuCoversAnything) {
+    TestMatch match({.arena = flatArena(), .bots = 1});
+    TestGame& game = match.host();
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        game.game().display().fitWindow(window);
+        match.run(0.5f);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the HUD at " << size;
+        game.tap(Key::Escape);
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the pause menu at " << size;
+        click(game, "Pause/Panel/Menu/Box/Body/Options");
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the options at " << size;
+        for (int back = 0; back < 2; ++back) game.tap(Key::Escape), match.run(0.6f);
+    }
+}
+
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
     TestMatch match({.clients = 1, .arena = flatArena({0})});
     TestGame& game = match.host();

@@ -140,8 +140,13 @@ TEST_F(Navigation, AtEverySizeNothingCoversAnything) {
             click(game, section.bar + "/Back");
         }
         game.tap(Key::Escape);
-        expectClear(size + "the escape dialog");
-        game.tap(Key::Escape);
+        expectClear(size + "the pause menu");
+        for (const std::string page : {"Options", "Keys"}) {
+            click(game,
+                  "Pause/Panel/" + std::string(page == "Keys" ? "Options" : "Menu") + "/Box/Body/" + page);
+            expectClear(size + "the pause menu's " + page);
+        }
+        for (int back = 0; back < 3; ++back) game.tap(Key::Escape), game.run(0.6f);
     }
 }
 
