@@ -45,6 +45,11 @@ Audio::Voice Audio::play(const AudioClip& clip, Heard heard, Playing how) {
     return voice;
 }
 
+Audio::Voice Audio::replay(const Playback& playback) {
+    if (length(playback.clip) <= 0.0 || !mixer_) return 0;
+    return mixer_->play(pathOf(playback.clip), playback, false);
+}
+
 Playback Audio::varied(const AudioClip& clip, Heard heard) {
     return {.clip = clip,
             .heard = heard,

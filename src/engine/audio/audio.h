@@ -49,6 +49,8 @@ public:
     /// A clip that is started once more in the same frame only gets louder, if need be. When all voices are
     /// busy the quietest gives way. 0 if nothing plays.
     Voice play(const AudioClip& clip, Heard heard, Playing how);
+    /// Plays exactly as an earlier play was heard, to study it alone.
+    Voice replay(const Playback& playback);
     void setVolume(Voice voice, Heard heard);
     void stop(Voice voice);
     /// Every effect that is started.
