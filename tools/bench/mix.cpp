@@ -71,6 +71,14 @@ double punchMinusDeath() {
     return punch - death;
 }
 
+/// Every take of a sound, as it is in its file.
+std::vector<std::vector<float>> takesOf(Studio& studio, const std::string& name) {
+    std::vector<std::vector<float>> takes;
+    for (int take = 0; take < studio.takes(AudioClip(name)); ++take)
+        takes.push_back(monoOf(studio.render({.clip = AudioClip(name), .take = take})));
+    return takes;
+}
+
 /// Of the impacts' files, the smallest share of power above 1 kHz.
 double impactBrightShare(const std::string& folder) {
     constexpr double bright = 1000.0;
@@ -78,9 +86,22 @@ double impactBrightShare(const std::string& folder) {
     double smallest = 1.0;
     for (const char* impact : {"fighter/punch", "fighter/splat", "fighter/land", "fighter/death",
                                "fighter/pod_explosion", "shots/cannon"})
-        smallest = std::min(smallest, shareAbove(monoOf(studio.render({.clip = AudioClip(impact)})),
-                                                 Audio::sampleRate, bright));
+        for (const auto& take : takesOf(studio, impact))
+            smallest = std::min(smallest, shareAbove(take, Audio::sampleRate, bright));
     return smallest;
+}
+
+/// A gun's colour is the average of its takes'.
+std::vector<double> gunSpectrum(Studio& studio, const std::string& shot) {
+    std::vector<double> average;
+    const auto takes = takesOf(studio, shot);
+    for (const auto& take : takes) {
+        const std::vector<double> spectrum = bandSpectrum(take, Audio::sampleRate);
+        average.resize(spectrum.size());
+        for (std::size_t band = 0; band < spectrum.size(); ++band)
+            average[band] += spectrum[band] / static_cast<double>(takes.size());
+    }
+    return average;
 }
 
 /// The median over the guns of how far each one's colour lies from its nearest other gun's.
@@ -90,8 +111,7 @@ double gunDistinctness(TestGame& game) {
         if (entry.WeaponItem.shot) shots.insert(entry.WeaponItem.shot.name());
     Studio studio(game.game().assetFolder() + "/audio");
     std::vector<std::vector<double>> spectra;
-    for (const std::string& shot : shots)
-        spectra.push_back(bandSpectrum(monoOf(studio.render({.clip = AudioClip(shot)})), Audio::sampleRate));
+    for (const std::string& shot : shots) spectra.push_back(gunSpectrum(studio, shot));
     std::vector<double> nearest;
     for (std::size_t gun = 0; gun < spectra.size(); ++gun) {
         double closest = INFINITY;

@@ -105,7 +105,7 @@ Stereo Studio::render(const Playback& playback) {
     constexpr double tail = 0.05;
     const std::size_t before = audio_.recording().size();
     audio_.replay(playback);
-    audio_.update(static_cast<float>(audio_.length(playback.clip) / playback.pitch + tail));
+    audio_.update(static_cast<float>(audio_.length(playback.clip, playback.take) / playback.pitch + tail));
     const auto& all = audio_.recording();
     return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
 }

@@ -34,6 +34,7 @@ class Studio final {
 public:
     explicit Studio(std::string folder) : audio_(std::move(folder), AudioOutput::recorded) {}
     Stereo render(const Playback& playback);
+    int takes(const AudioClip& clip) { return audio_.takes(clip); }
 
 private:
     Audio audio_;
