@@ -1,3 +1,4 @@
+#include "engine/prefs/preference_format.h"
 #include "engine/services/files.h"
 #include "engine/services/local_game_platform.h"
 #include "engine/services/local_rewarded_videos.h"
@@ -93,6 +94,35 @@ TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
     EXPECT_EQ(prefs().getString("name"), "Zoë");
     EXPECT_TRUE(prefs().has(windmillRidge));
     EXPECT_TRUE(fs::exists(file().string() + ".unreadable-1"));
+}
+
+TEST_F(Saves, ASaveFromANewerVersionKeepsItsProgressAndWhatItAdded) {
+    launch();
+    launch();
+    prefs().setInt("Counters", 5000);
+    quit();
+    const auto addTo = [&](std::string_view key, std::string_view json) {
+        auto contents = decodePreferences(readFile(file()).value()).value();
+        contents.values.erase(std::string(key));
+        contents.foreign.insert_or_assign(std::string(key), std::string(json));
+        replaceFile(file(), encodePreferences(contents.values, contents.foreign));
+        replaceFile(file().string() + ".backup", readFile(file()).value());
+    };
+    addTo("future", R"({"seen":true,"ids":[1,2]})");
+
+    launch();
+    EXPECT_FALSE(showsText(game(), "Progress"));
+    EXPECT_EQ(prefs().getInt("Counters"), 5000);
+    buyWindmillRidge(game());
+    quit();
+    EXPECT_EQ(decodePreferences(readFile(file()).value())->foreign.at("future"),
+              R"({"ids":[1,2],"seen":true})");
+
+    addTo("Counters", "true");
+    launch();
+    EXPECT_TRUE(showsText(game(), "Your saved \"Counters\" could not be read and was reset."));
+    EXPECT_EQ(prefs().getInt("Counters"), 250);
+    EXPECT_TRUE(prefs().has(std::string(windmillRidge)));
 }
 
 TEST_F(Saves, ARestoredSaveWithOneItemSaysItem) {

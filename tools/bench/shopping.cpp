@@ -43,7 +43,8 @@ bool buy(TestGame& game, const ShopItem& item) {
 }
 
 std::optional<Preferences::Values> storedIn(const std::filesystem::path& folder) {
-    return decodePreferences(readFile(preferenceFile(folder)).value_or(""));
+    const auto contents = decodePreferences(readFile(preferenceFile(folder)).value_or(""));
+    return contents ? std::optional(contents->values) : std::nullopt;
 }
 
 bool owns(const Preferences::Values& stored, const ShopItem& item) {
