@@ -117,7 +117,7 @@ bool BuyItem::owned() const {
 }
 
 bool BuyItem::affordable() const {
-    return prefs().getInt(prefKeys::counters) >= item->cost;
+    return balanceIn(prefs()) >= item->cost;
 }
 
 void BuyItem::showOwned() {

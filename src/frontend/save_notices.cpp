@@ -3,6 +3,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/services/local_game_platform.h"
+#include "frontend/counters.h"
 #include "frontend/panels.h"
 #include "shared/pref_keys.h"
 
@@ -56,8 +57,7 @@ std::string restoredProgress(const Preferences& progress) {
         progress.values(), [](const auto& entry) { return entry.first.starts_with(prefKeys::ownedPrefix); });
     return fmt::format("Your saved progress could not be read, so its backup was loaded: {} and {} from the "
                        "shop.{}",
-                       counted(progress.getInt(prefKeys::counters), "counter"), counted(purchases, "item"),
-                       keptAs(progress));
+                       counted(balanceIn(progress), "counter"), counted(purchases, "item"), keptAs(progress));
 }
 
 /// Both stores share the folder, so what is said of the folder is said once.
