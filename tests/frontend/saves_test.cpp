@@ -125,6 +125,25 @@ TEST_F(Saves, ASaveFromANewerVersionKeepsItsProgressAndWhatItAdded) {
     EXPECT_TRUE(prefs().has(std::string(windmillRidge)));
 }
 
+TEST_F(Saves, ADeletedSaveFolderGetsEveryStoreBack) {
+    launch();
+    prefs().setInt("Counters", 5000);
+    Preferences& records = game().shared<LocalGamePlatform>().records();
+    records.setInt("score kills", 40);
+    records.save();
+    game().run(1.5f);
+    fs::remove_all(folder());
+
+    game().run(1.5f);
+    EXPECT_EQ(onDisk().getInt("Counters"), 5000);
+    EXPECT_EQ(Preferences(folder() / "achievements.json").getInt("score kills"), 40);
+    GameSetup setup = TestGame::isolated();
+    setup.dataFolder = folder();
+    TestGame second(TestGame::Content::tumblefire, setup);
+    second.run(0.5f);
+    EXPECT_TRUE(showsText(second, "Already Running!")) << "the folder is locked again";
+}
+
 TEST_F(Saves, ARestoredSaveWithOneItemSaysItem) {
     launch();
     launch();

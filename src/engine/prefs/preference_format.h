@@ -6,13 +6,7 @@
 
 namespace tf {
 
-/// What a preference file holds: the values this game reads, and the rest as it was written.
-struct PreferenceFile {
-    Preferences::Values values;
-    Preferences::Foreign foreign;
-
-    bool operator==(const PreferenceFile&) const = default;
-};
+using PreferenceFile = Preferences::Contents;
 
 /// The text of a preference file: one JSON object, a key to a line.
 std::string encodePreferences(const Preferences::Values& values, const Preferences::Foreign& foreign = {});

@@ -84,14 +84,9 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
-    std::error_code ignored;
-    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
+    makeFolder();
     lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) {
-        log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
-        problem_ = inUseProblem;
-        notices_.push_back(Notice::inUse);
-    }
+    if (!lock_) tellInUse();
     load();
 }
 
@@ -188,19 +183,27 @@ bool Preferences::save() {
 bool Preferences::saveNow(const std::function<void()>& change) {
     const Values before = values_;
     const bool changedBefore = changed_;
+    const bool heldBefore = lock_ != nullptr;
     const auto waitingBefore = static_cast<std::ptrdiff_t>(waiting_.size());
     change();
     if (write(false)) return true;
     values_ = before;
     changed_ = changedBefore;
-    waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
+    if (heldBefore && !lock_)
+        waiting_ = changesSinceSaved();
+    else
+        waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
     return false;
 }
 
 void Preferences::saveWhenDue(float elapsedSeconds) {
-    if (!file_.empty() && !lock_) {
-        secondsSinceLockTried_ += elapsedSeconds;
-        if (secondsSinceLockTried_ >= lockRetryDelay) tryToTakeOver();
+    secondsSinceLockTried_ += elapsedSeconds;
+    if (!file_.empty() && secondsSinceLockTried_ >= lockRetryDelay) {
+        secondsSinceLockTried_ = 0;
+        if (lock_)
+            holdsLock();
+        else
+            tryToTakeOver();
     }
     if (!changed_) return;
     unsavedSeconds_ += elapsedSeconds;
@@ -212,7 +215,7 @@ void Preferences::saveWhenDue(float elapsedSeconds) {
 bool Preferences::write(bool tellPlayer) {
     unsavedSeconds_ = 0;
     if (!changed_ || file_.empty()) return true;
-    if (!lock_ || stuck_) return false;
+    if (stuck_ || !holdsLock()) return false;
     const std::string text = encodePreferences(values_, foreign_);
     try {
         replaceFile(file_, text);
@@ -224,6 +227,7 @@ bool Preferences::write(bool tellPlayer) {
         return false;
     }
     keepBackup(text);
+    saved_ = {values_, foreign_};
     if (failing_) notices_.push_back(Notice::savingAgain);
     changed_ = failing_ = false;
     return true;
@@ -235,6 +239,7 @@ void Preferences::load() {
     if (!present(file_)) return;
     const auto text = readFile(file_);
     if (auto contents = text ? decodePreferences(*text) : std::nullopt) {
+        saved_ = *contents;
         take(std::move(*contents));
         if (lock_) keepBackup(*text);
         return;
@@ -244,7 +249,7 @@ void Preferences::load() {
     restoreBackup();
 }
 
-void Preferences::take(PreferenceFile contents) {
+void Preferences::take(Contents contents) {
     values_ = std::move(contents.values);
     foreign_ = std::move(contents.foreign);
 }
@@ -298,16 +303,67 @@ fs::path Preferences::keepAside(const fs::path& file) {
 }
 
 void Preferences::tryToTakeOver() {
-    secondsSinceLockTried_ = 0;
-    lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) return;
+    if (!takeLock()) return;
     log::info("{} is free again: saving", file_.string());
-    load();
-    for (const Change& change : waiting_) replay(change);
-    changed_ = changed_ || !waiting_.empty();
-    waiting_.clear();
     notices_.push_back(Notice::takenOver);
     save();
+}
+
+/// A game that holds the lock reads the file once, at the start, so it must never miss that it has lost the
+/// lock: a second game could then take it and write at the same time. It is looked at before every write
+/// and once a second, and taken again if it can be; if not, the store waits as one that never had it.
+bool Preferences::holdsLock() {
+    if (!lock_) return false;
+    if (lock_->stillHeld()) return true;
+    log::warn("The lock of {} has gone: taking it again", file_.string());
+    waiting_ = changesSinceSaved();
+    lock_.reset();
+    if (takeLock()) return true;
+    tellInUse();
+    return false;
+}
+
+/// What is on the disk goes on top of what another game may have written meanwhile; where the file has
+/// gone, with its folder perhaps, this store holds all there is and writes it whole.
+bool Preferences::takeLock() {
+    makeFolder();
+    lock_ = FileLock::tryTake(beside(file_, ".lock"));
+    if (!lock_) return false;
+    if (present(file_)) {
+        load();
+        for (const Change& change : waiting_) replay(change);
+        changed_ = changed_ || !waiting_.empty();
+    } else {
+        changed_ = true;
+    }
+    waiting_.clear();
+    return true;
+}
+
+std::vector<Preferences::Change> Preferences::changesSinceSaved() const {
+    std::vector<Change> changes;
+    for (const auto& [key, value] : values_) {
+        const auto saved = saved_.values.find(key);
+        if (saved == saved_.values.end() || saved->second != value) changes.push_back({key, value});
+    }
+    const auto noteErased = [&](const auto& saved) {
+        for (const auto& entry : saved)
+            if (!has(entry.first)) changes.push_back({entry.first, std::monostate{}});
+    };
+    noteErased(saved_.values);
+    noteErased(saved_.foreign);
+    return changes;
+}
+
+void Preferences::makeFolder() const {
+    std::error_code ignored;
+    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
+}
+
+void Preferences::tellInUse() {
+    log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
+    problem_ = inUseProblem;
+    notices_.push_back(Notice::inUse);
 }
 
 void Preferences::replay(const Change& change) {

@@ -14,7 +14,6 @@
 namespace tf {
 
 class FileLock;
-struct PreferenceFile;
 
 /// What a player keeps between runs: integers, floats and texts by key, in one file.
 ///
@@ -33,6 +32,14 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
     /// Values of other kinds, as their JSON text.
     using Foreign = std::map<std::string, std::string, std::less<>>;
+
+    /// What a preference file holds: the values this game reads, and the rest as it was written.
+    struct Contents {
+        Values values;
+        Foreign foreign;
+
+        bool operator==(const Contents&) const = default;
+    };
 
     /// What has happened to the store that the player should know.
     enum class Notice {
@@ -113,18 +120,25 @@ private:
     void set(std::string_view key, Value value);
     void store(std::string_view key, Value value);
     void load();
-    void take(PreferenceFile contents);
+    void take(Contents contents);
     void keepBackup(const std::string& text) const;
     void restoreBackup();
     std::filesystem::path keepAside(const std::filesystem::path& file);
     bool write(bool tellPlayer);
     void tryToTakeOver();
+    bool holdsLock();
+    bool takeLock();
+    std::vector<Change> changesSinceSaved() const;
+    void makeFolder() const;
+    void tellInUse();
     void replay(const Change& change);
 
     std::filesystem::path file_;
     std::unique_ptr<FileLock> lock_;
     Values values_;
     Foreign foreign_;
+    /// What the file held when this store last read or wrote it.
+    Contents saved_;
     std::vector<Change> waiting_;
     std::vector<Notice> notices_;
     std::string problem_;

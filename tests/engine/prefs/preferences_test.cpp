@@ -175,6 +175,48 @@ TEST_F(PreferencesTest, AStoreWaitsForTheOtherGameAndThenLosesNeitherGamesChange
     EXPECT_FALSE(onDisk.has("name"));
 }
 
+TEST_F(PreferencesTest, AStoreThatLosesItsLockToAnotherGameStopsSavingUntilItIsFree) {
+    namespace fs = std::filesystem;
+    const fs::path lock = file.string() + ".lock";
+    const std::pair<std::string, std::function<void()>> hazards[] = {
+        {"deleted", [&] { fs::remove(lock); }},
+        {"a folder", [&] { fs::remove(lock), fs::create_directory(lock); }},
+        {"its folder deleted", [&] { fs::remove_all(file.parent_path()); }},
+    };
+    for (const auto& [hazard, doHarm] : hazards) {
+        keepProgress();
+        Preferences first(file);
+        first.setString("name", "Ada");
+        doHarm();
+        auto second = std::make_unique<Preferences>(file);
+        EXPECT_EQ(second->takeNotices(), Notices{}) << hazard;
+
+        EXPECT_FALSE(first.saveNow([&] { first.setInt("Owned Skin number 1", 1); })) << hazard;
+        EXPECT_FALSE(first.has("Owned Skin number 1")) << hazard;
+        EXPECT_TRUE(first.inUseElsewhere()) << hazard;
+        EXPECT_EQ(first.takeNotices(), Notices{Notice::inUse}) << hazard;
+        EXPECT_TRUE(second->saveNow([&] { second->setInt("Owned Skin number 2", 1); })) << hazard;
+
+        second.reset();
+        first.saveWhenDue(2);
+        EXPECT_EQ(first.takeNotices(), Notices{Notice::takenOver}) << hazard;
+        const Preferences onDisk(file);
+        EXPECT_TRUE(onDisk.has("Owned Skin number 2")) << hazard;
+        EXPECT_FALSE(onDisk.has("Owned Skin number 1")) << hazard;
+        EXPECT_EQ(onDisk.getString("name"), "Ada") << hazard << ": the unsaved change waited";
+        fs::remove_all(file.parent_path());
+    }
+}
+
+TEST_F(PreferencesTest, AStoreWhoseFolderIsDeletedWritesItBackWhole) {
+    keepProgress();
+    Preferences prefs(file);
+    std::filesystem::remove_all(file.parent_path());
+    prefs.saveWhenDue(2);
+    EXPECT_EQ(Preferences(file).getInt("Counters"), 5000);
+    EXPECT_EQ(Preferences(file).takeNotices(), Notices{Notice::inUse}) << "locked again";
+}
+
 TEST_F(PreferencesTest, AGameThatWasKilledHoldsTheFileNoLonger) {
     keepProgress();
     const pid_t child = fork();
