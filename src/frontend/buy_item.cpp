@@ -48,6 +48,10 @@ void BuyItem::display(const ShopItem& shown, Vec2 pictureSize) {
     if (owned()) showOwned();
 }
 
+void BuyItem::showStored() {
+    if (owned()) showOwned();
+}
+
 /// Only marks the card. Putting a skin on again would replace a colour that was chosen after it.
 void BuyItem::start() {
     constexpr int none = -1;

@@ -2,6 +2,7 @@
 #include "engine/services/files.h"
 #include "engine/services/local_game_platform.h"
 #include "engine/services/local_rewarded_videos.h"
+#include "engine/ui/text.h"
 #include "support/installation.h"
 #include "support/log_capture.h"
 #include "support/shop_driver.h"
@@ -123,6 +124,33 @@ TEST_F(Saves, ASaveFromANewerVersionKeepsItsProgressAndWhatItAdded) {
     EXPECT_TRUE(showsText(game(), "Your saved \"Counters\" could not be read and was reset."));
     EXPECT_EQ(prefs().getInt("Counters"), 250);
     EXPECT_TRUE(prefs().has(std::string(windmillRidge)));
+}
+
+TEST_F(Saves, AGameThatTakesTheSavingOverShowsWhatIsOnTheDisk) {
+    launch();
+    prefs().setInt("Counters", 1000);
+    prefs().save();
+    GameSetup setup = TestGame::isolated();
+    setup.dataFolder = folder();
+    TestGame second(TestGame::Content::tumblefire, setup);
+    second.game().display().setScreenSize({1920, 1080});
+    second.run(0.5f);
+    closeMessage(second);
+    click(second, "Canvas/Minor/Store");
+    openTab(second, "Maps");
+    const auto priceOf = [&](std::string_view map) {
+        return cardOf(second, map).child(3).child(0).get<Text>()->text;
+    };
+    ASSERT_EQ(priceOf("Windmill Ridge"), "250");
+
+    buyWindmillRidge(game());
+    prefs().setInt("showFPS", 1);
+    quit();
+    second.run(1.5f);
+    ASSERT_TRUE(showsText(second, "Saving Again!"));
+    EXPECT_EQ(drawnText(second, "Wallet/Balance/Amount"), "750");
+    EXPECT_EQ(priceOf("Windmill Ridge"), "Owned!");
+    EXPECT_TRUE(second.scene().find("NoDestroyCanvas/FPS")) << "the frame counter is shown";
 }
 
 TEST_F(Saves, ADeletedSaveFolderGetsEveryStoreBack) {

@@ -331,6 +331,7 @@ bool Preferences::takeLock() {
     if (!lock_) return false;
     if (present(file_)) {
         load();
+        ++reloads_;
         for (const Change& change : waiting_) replay(change);
         changed_ = changed_ || !waiting_.empty();
     } else {

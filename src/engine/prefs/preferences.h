@@ -95,6 +95,9 @@ public:
 
     /// Whether another game writes the file, so that nothing can be saved for now.
     bool inUseElsewhere() const { return !file_.empty() && !lock_; }
+    /// How often the file has been read again since the start, as when this store took the saving over
+    /// from another game: whatever shows stored values shows them afresh when this changes.
+    int reloads() const { return reloads_; }
     /// The notices since the last call, oldest first.
     std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
     /// The keys read since the last call that held a value of the wrong kind, and so read as the fallback.
@@ -151,6 +154,7 @@ private:
     bool failing_ = false;
     /// The unreadable file could not be moved, and a save would fail on it every time.
     bool stuck_ = false;
+    int reloads_ = 0;
     float unsavedSeconds_ = 0;
     float secondsSinceLockTried_ = 0;
 };
