@@ -7,10 +7,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "fighter/player_control.h"
+#include "match/level_records.h"
 #include "match/level_start.h"
 #include "shared/names.h"
-#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 namespace tf {
 namespace {
@@ -59,8 +60,9 @@ void EndPanel::switchedOn() {
 }
 
 void BestGrade::switchedOn() {
-    const float record = prefs().getFloat(prefKeys::levelRecord(shared<SyncData>().chunkID));
-    text->text = "Your best grade: " + StartCampaignLevel::gradeFor(record);
+    const auto levelCount = static_cast<int>(shared<ArenaCatalogue>().levels.size());
+    const auto record = levelRecord(prefs(), shared<SyncData>().chunkID, levelCount);
+    text->text = "Your best grade: " + StartCampaignLevel::gradeFor(record.value_or(0));
 }
 
 void Spin::lateUpdate(float dt) {

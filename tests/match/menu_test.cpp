@@ -55,6 +55,22 @@ TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
     EXPECT_FALSE(level(9).get<Button>()->interactable);
 }
 
+TEST_F(MatchMenu, RecordsThatNoPlayCanLeaveAreIgnored) {
+    const int levels = static_cast<int>(game.shared<ArenaCatalogue>().levels.size());
+    for (const int chunkID : {0, 2, levels - 1, levels, levels + 20})
+        prefs.setFloat(prefKeys::levelRecord(chunkID), 100);
+    prefs.setFloat(prefKeys::levelRecord(0), -50);
+    reopen();
+
+    EXPECT_EQ(level(1).child(0).get<Text>()->text, "Grade: F");
+    EXPECT_EQ(level(2).child(0).get<Text>()->text, "Uncompleted");
+    EXPECT_TRUE(level(2).get<Button>()->interactable);
+    for (const int locked : {3, 4, levels}) {
+        EXPECT_EQ(level(locked).child(0).get<Text>()->text, "Uncompleted") << locked;
+        EXPECT_FALSE(level(locked).get<Button>()->interactable) << locked;
+    }
+}
+
 // A press on a locked level or map does not start it, but shakes its padlock and says why.
 TEST_F(MatchMenu, ALockedLevelOrMapSaysWhyWhenPressed) {
     const auto pressLocked = [&](GameObject& control, std::string_view why) {

@@ -143,7 +143,7 @@ TEST_F(PartyFlow, ThreeFriendsPlayAnEveningByTheRealButtons) {
 }
 
 TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels) {
-    host.game().prefs().setFloat("19level", 50);
+    for (int won = 0; won < 20; ++won) host.game().prefs().setFloat(std::to_string(won) + "level", 50);
     host.scene().load(scenes::lobby);
     party.step(2);
     collectDailyReward();

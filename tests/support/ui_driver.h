@@ -19,6 +19,8 @@ bool showsText(TestGame& game, std::string_view words);
 std::vector<std::string> unreadableTexts(TestGame& game);
 /// From side to side, in pixels, the part of the text's frame that its widest line covers as drawn.
 std::pair<float, float> textSpan(TestGame& game, std::string_view path);
+/// The lines of the text as drawn, shrunk and cut to fit, one after another.
+std::string drawnText(TestGame& game, std::string_view path);
 /// Whether a press in the middle of the object would land on it, rather than on a cover or on nothing.
 bool reachable(TestGame& game, GameObject& target);
 
