@@ -27,6 +27,7 @@ void Fall::giveWay() {
 }
 
 void Fall::letGo() {
+    if (const Ref<FallWarning> warning = object().get<FallWarning>()) warning->dropped();
     object().get<RigidBody>()->setKinematic(false);
 }
 

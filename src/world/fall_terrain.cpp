@@ -38,8 +38,10 @@ Routine FallTerrain::ReplaceRigidbody(float headStart) {
     const float untilFall = std::max(time - headStart, 0.0f);
     const float warned = std::min(untilFall, FallWarning::lead);
     co_await seconds(untilFall - warned);
-    if (const Ref<FallWarning> warning = object().get<FallWarning>()) warning->begin(warned);
+    const Ref<FallWarning> warning = object().get<FallWarning>();
+    if (warning) warning->begin(warned);
     co_await seconds(warned);
+    if (warning) warning->dropped();
 
     DestroySlow();
     if (object().childCount() > 0) passThroughTerrain();

@@ -1,13 +1,18 @@
 #include "world/fall_warning.h"
 
+#include "combat/health_ai.h"
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "shared/names.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tf {
 namespace {
@@ -98,10 +103,7 @@ void FallWarning::openCrack(Vec3 at) {
 void FallWarning::lateUpdate(float dt) {
     if (!warning()) return;
     age_ += dt;
-    if (warning())
-        shake(age_ / duration_);
-    else
-        settle();
+    shake(std::min(age_ / duration_, 1.0f));
 }
 
 void FallWarning::shake(float strength) {
@@ -117,13 +119,25 @@ void FallWarning::shake(float strength) {
     for (const Ref<ParticleSystem>& dust : dust_) dust->rate = dustRate * strength;
 }
 
-/// The piece drops now: it stops shaking and lets go of a last cloud of dust.
-void FallWarning::settle() {
+void FallWarning::dropped() {
+    if (std::exchange(dropped_, true)) return;
+    age_ = duration_;
+    tellStanders();
     for (const Shaken& part : shaken_)
         if (part.object) part.object->setLocalPosition(part.rest);
     for (const Ref<ParticleSystem>& dust : dust_) {
         dust->rate = 0;
         dust->emit(dustBurst);
+    }
+}
+
+void FallWarning::tellStanders() {
+    constexpr float standingReach = 12;
+    for (const Ref<HealthAI>& fighter : scene().all<HealthAI>()) {
+        const auto ground =
+            physics().raycast(fighter->object().position(), axis::down, standingReach, layers::groundMask);
+        if (ground && ground->object->nearest<FallWarning>().get() == this)
+            fighter->harms.groundGaveWay(clock().now());
     }
 }
 

@@ -24,6 +24,9 @@ public:
 
     /// Warns for `duration` seconds, at the end of which the piece falls. Only the first call counts.
     void begin(float duration);
+    /// The piece drops now: it stops shaking, and the fighters that stood on it learn what let them down.
+    /// Only the first call counts.
+    void dropped();
     bool warning() const { return begun_ && age_ < duration_; }
 
 private:
@@ -37,7 +40,7 @@ private:
     void openCracks();
     void openCrack(Vec3 at);
     void shake(float strength);
-    void settle();
+    void tellStanders();
 
     std::vector<Shaken> shaken_;
     std::vector<Ref<SpriteRenderer>> cracks_;
@@ -45,6 +48,7 @@ private:
     float age_ = 0;
     float duration_ = 0;
     bool begun_ = false;
+    bool dropped_ = false;
 };
 
 } // namespace tf
