@@ -48,8 +48,30 @@ TEST(Hud, TheControlsStripStaysUntilThePlayerMovesAndThePauseMenuListsThemAll) {
 
     game.tap(Key::Escape);
     match.run(1);
-    for (const std::string_view control : {"Grapple", "Crouch", "Reload", "By touch"})
+    for (const std::string_view control :
+         {"Grapple", "Crouch", "Reload", "Inventory", "Next slot", "Medkit: hold", "Throw if full"})
         EXPECT_TRUE(showsText(game, control)) << control;
+    EXPECT_FALSE(showsText(game, "By touch")) << "nobody has touched the screen";
+    {
+        const Finger corner(game, Vec2{4, 4});
+        match.step(2);
+    }
+    EXPECT_TRUE(showsText(game, "By touch"));
+}
+
+TEST(Hud, TheGhostsHintNamesTheInputInUse) {
+    TestMatch match({.clients = 1});
+    TestGame& game = match.host();
+    match.run(2);
+    kill(localFighter(game));
+    ASSERT_TRUE(match.runUntil([&] { return showsText(game, "You are out"); }, 5));
+    EXPECT_TRUE(showsText(game, "mouse button"));
+    EXPECT_FALSE(showsText(game, "stick"));
+    {
+        const Finger corner(game, Vec2{4, 4});
+        match.step(2);
+    }
+    EXPECT_TRUE(showsText(game, "Hold the right stick"));
 }
 
 TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
