@@ -58,9 +58,16 @@ void EndPanel::switchedOn() {
     after(buttonDelay, [group] { group->interactable = true; });
 }
 
+/// This run's grade beside the best, so that a player sees whether they beat it.
 void BestGrade::switchedOn() {
-    const float record = prefs().getFloat(prefKeys::levelRecord(shared<SyncData>().chunkID));
-    text->text = "Your best grade: " + StartCampaignLevel::gradeFor(record);
+    const SyncData& match = shared<SyncData>();
+    const float best = prefs().getFloat(prefKeys::levelRecord(match.chunkID));
+    std::string line = "Your best grade: " + StartCampaignLevel::gradeFor(best);
+    if (const auto body = scene().find(objects::localPlayer)) {
+        const float run = StartCampaignLevel::recordFor(body->get<HealthAI>()->health, match.health);
+        line = "This run: " + StartCampaignLevel::gradeFor(run) + "    " + line;
+    }
+    text->text = line;
 }
 
 void Spin::lateUpdate(float dt) {
