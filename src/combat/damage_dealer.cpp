@@ -78,6 +78,7 @@ void DamageDealer::Destroyer(GameObject& destroyThis) {
 
 void DamageDealer::hurt(HealthAI& victim, bool spared) {
     if (spared) return;
+    victim.noteHarm(playerFire ? Harm::player : Harm::bot);
     if (localFired && !hasKilled && victim.claimKill(damage)) ++shared<SyncData>().kills;
     const bool ownsVictim = victim.hasAuthority();
     if (!ownsVictim) return;
