@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/services/definition.h"
 #include "shared/names.h"
+#include "support/extra_arena.h"
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/delete_colliders.h"
@@ -77,7 +78,7 @@ TEST(Arenas, HaveRoomAndGroundForEveryArrivalAndAreClosedAllRound) {
     game.step();
     game.scene().define("Empty", [](Scene&) {});
     const auto& levels = game.shared<ArenaCatalogue>().levels;
-    ASSERT_EQ(levels.size(), 21u);
+    ASSERT_EQ(std::ssize(levels), shippedLevelCount()) << "one level for each arena file";
     for (const Level& level : levels) {
         SCOPED_TRACE(level.name);
         game.scene().load("Empty");
