@@ -36,7 +36,8 @@ int shippedLevelCount() {
     return count;
 }
 
-AssetsWithExtraArena::AssetsWithExtraArena() : number_(shippedLevelCount() + 1) {
+AssetsWithExtraArena::AssetsWithExtraArena(const std::function<std::string(std::string)>& edit)
+    : number_(shippedLevelCount() + 1) {
     const fs::path original = shippedAssets();
     mirror(original, folder_.path(), {"arenas", "art"});
     mirror(original / "art", folder_ / "art", {"arenas"});
@@ -47,6 +48,7 @@ AssetsWithExtraArena::AssetsWithExtraArena() : number_(shippedLevelCount() + 1) 
     std::string text{std::istreambuf_iterator<char>(first), {}};
     text = replaced(replaced(text, R"("freeForAll": true,)", ""), R"("Green Acres")",
                     fmt::format(R"("{}")", name));
+    if (edit) text = edit(std::move(text));
     std::ofstream(folder_ / "arenas" / fmt::format("{:02}_last_stand.json", number_)) << text;
     fs::copy_file(original / "art" / "arenas" / "1.svg",
                   folder_ / "art" / "arenas" / fmt::format("{}.svg", number_));

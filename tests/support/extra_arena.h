@@ -3,6 +3,9 @@
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
+#include <functional>
+#include <string>
+
 namespace tf {
 
 /// The game's assets, with every file in its place but one more arena, made as a designer makes one: a copy
@@ -10,7 +13,8 @@ namespace tf {
 /// level however many arenas the game ships.
 class AssetsWithExtraArena final {
 public:
-    AssetsWithExtraArena();
+    /// `edit` changes the copied file's text further, to spoil it.
+    explicit AssetsWithExtraArena(const std::function<std::string(std::string)>& edit = {});
 
     GameSetup setup() const;
     /// Of the level that the added arena is, from 1.

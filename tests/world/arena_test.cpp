@@ -49,6 +49,17 @@ TEST(ArenaFile, IsRefusedWithItsNameAndField) {
     }
 }
 
+// A prop's picture is looked for when the game starts, not when a match first needs it, and the refusal says
+// which there are.
+TEST(ArenaFile, ThatNamesAPropWithoutAPictureIsRefusedWithThoseThatThereAre) {
+    const AssetsWithExtraArena assets(
+        [](std::string text) { return replaced(text, R"("tent")", R"("tepee")"); });
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                ThrowsMessage<DefinitionError>(
+                    AllOf(HasSubstr("_last_stand.json: props[3].art: is none of the props: banner, barrel, "),
+                          HasSubstr(", tent, torch, "))));
+}
+
 TEST(BiomeFile, IsRefusedWithItsNameAndField) {
     const std::string sound = R"({"name": "B", "BiomeIndex": 0, "background": "b", "grassColor": "#00ff00",
         "baseColor": "#000000", "trunkColor": "#000000", "rockColor": "#000000", "backColor": "#000000",
