@@ -96,7 +96,7 @@ void BuyItem::Confirmed() {
     log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
     for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {
         toggle->UpdateIntereact();
-        log::debug("Updated Interactables");
+        log::debug("Updated Interactables: {}", toggle->object().name());
     }
     showOwned();
     DeselectAll();

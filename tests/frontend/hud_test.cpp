@@ -8,6 +8,7 @@
 #include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
+#include "support/extra_arena.h"
 #include "support/test_match.h"
 #include "support/ui_driver.h"
 #include "world/arena_catalogue.h"
@@ -218,8 +219,9 @@ TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
         int level;
         bool backToHome, nextLevel, retryLevel;
     };
-    // A campaign of 22 levels, so that its end is found from the arenas rather than a number.
-    constexpr int lastLevel = 21;
+    // A campaign one level longer than the shipped one, so that its end is found from the arenas rather than
+    // a number.
+    const int lastLevel = shippedLevelCount();
     for (const Case& press :
          {Case{"Won", "Next", 3, false, true, false}, Case{"Lost", "Retry", 3, false, false, true},
           Case{"Won", "Home", 3, true, false, false}, Case{"Won", "Next", lastLevel - 1, false, true, false},

@@ -153,6 +153,10 @@ bool reachable(TestGame& game, GameObject& target) {
     return isWithin(ui.objectAt(middleOf(target)), target);
 }
 
+bool bringIntoView(TestGame& game, GameObject& target) {
+    return awaitReachable(game, target);
+}
+
 void click(TestGame& game, std::string_view path) {
     if (const auto target = awaitObject(game, path)) click(game, *target);
 }
