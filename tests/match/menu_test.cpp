@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "frontend/locked_note.h"
 #include "match/level_start.h"
+#include "match/player_management.h"
 #include "match/set_maps_and_gamemodes.h"
 #include "menu_steps.h"
 #include "shared/names.h"
@@ -218,6 +219,36 @@ TEST_F(MatchMenu, MapsAreRememberedAndABoughtOneSwitchesItselfOn) {
     for (const auto& choice : game.scene().all<SetMapsAndGamemodes>()) choice->UpdateIntereact();
     EXPECT_TRUE(data.maps.at(6));
     EXPECT_TRUE(game.scene().find("Maps/The Foundry")->get<Toggle>()->interactable);
+}
+
+// With every mode unticked, the draw is over the modes that the host owns: one never bought is never played.
+TEST(MatchMenuModes, WithNoModeTickedOnlyOwnedModesArePlayed) {
+    struct Case {
+        std::uint64_t seed;
+        bool ownsScavenger;
+        std::set<int> playable;
+    };
+    const std::vector<Case> cases{{1, false, {modes::classic}},
+                                  {2, false, {modes::classic}},
+                                  {3, false, {modes::classic}},
+                                  {4, true, {modes::classic, modes::scavenger}},
+                                  {5, true, {modes::classic, modes::scavenger}},
+                                  {6, true, {modes::classic, modes::scavenger}}};
+    for (const auto& [seed, ownsScavenger, playable] : cases) {
+        TestGame game(TestGame::Content::tumblefire, TestGame::isolated(seed));
+        if (ownsScavenger) game.game().prefs().setInt(prefKeys::owned("Gamemode", modes::scavenger), 1);
+        game.step(2);
+        click(game, "Canvas/Minor/SinglePlayer");
+        click(game, "Canvas/PlayMinor/FreeForAll");
+        click(game, "Modes/Classic");
+        if (ownsScavenger) click(game, "Modes/Scavenger");
+        const SyncData& match = game.shared<SyncData>();
+        ASSERT_EQ(std::ranges::count(match.gameModes, true), 0) << seed;
+
+        click(game, "Levels/Fight");
+        ASSERT_TRUE(game.runUntil([&] { return PlayerManagement::matchSettingsKnown(game.scene()); }));
+        EXPECT_TRUE(playable.contains(match.gameMode)) << "seed " << seed << " drew mode " << match.gameMode;
+    }
 }
 
 TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {

@@ -144,7 +144,7 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     ASSERT_TRUE(party.connect());
     TestGame& host = party.host();
     TestGame& client = party.client(0);
-    host.shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(host, modes::scavenger);
     client.shared<SyncData>().worldSize = 13;
     host.scene().load(scenes::main);
     host.run(2);
