@@ -187,7 +187,7 @@ std::vector<Vec3> restOf(const GameObject& piece) {
 TEST(Collapse, EveryPieceShakesAndCracksOnEveryPeerBeforeItDrops) {
     Party party(1, TestGame::Content::tumblefire, [](TestGame& peer) { playOn(peer.game(), flatArena({})); });
     ASSERT_TRUE(party.connect());
-    party.host().shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(party.host(), modes::scavenger);
     ASSERT_TRUE(party.startMatch());
 
     // Beyond x = 245 the world would drop at once; at x = 210 it waits 5 s.
