@@ -80,6 +80,7 @@ void DamageDealer::Destroyer(GameObject& destroyThis) {
 
 void DamageDealer::hurt(HealthAI& victim, bool spared) {
     if (spared) return;
+    victim.noteHarm(playerFire ? Harm::player : Harm::bot);
     if (localFired && !hasKilled && victim.claimKill(damage)) countKill(victim);
     const bool ownsVictim = victim.hasAuthority();
     if (!ownsVictim) return;

@@ -15,6 +15,8 @@ public:
     Ref<GameObject> fPSObject;
 
     void FPSSwitch();
+    /// Shows or hides the counter as the store says.
+    void showStored();
 
 private:
     void start() override;

@@ -58,7 +58,7 @@ void UpdateValue::VolumeUp() {
 
 void UpdateValue::VolumeDownSFX() {
     stepLoudness(stored::sfx, -1);
-    log::debug("{}", stored::sfx.read(prefs()));
+    log::debug("Effects volume {}", stored::sfx.read(prefs()));
 }
 
 void UpdateValue::VolumeUpSFX() {

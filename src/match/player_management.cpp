@@ -99,7 +99,8 @@ void PlayerManagement::relaySettings(int gameMode, bool isCampaign, int health, 
 }
 
 void PlayerManagement::takeSettings(int gameMode, bool isCampaign, int health, int chunkID) {
-    log::debug("Got Gamemode: {}{}", gameMode, isCampaign ? "True" : "False");
+    log::debug("Got Gamemode: {}, campaign {}, health {}, level {}", gameMode, isCampaign ? "True" : "False",
+               health, chunkID + 1);
     SyncData& match = shared<SyncData>();
     match.gameMode = gameMode;
     match.isCampaign = isCampaign;

@@ -239,7 +239,15 @@ std::vector<std::string> overlaps(TestGame& game) {
     return found;
 }
 
-std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
+namespace {
+
+struct DrawnText {
+    Ref<Text> label;
+    PlacedGraphic entry;
+    TextLayout layout;
+};
+
+std::optional<DrawnText> layOut(TestGame& game, std::string_view path) {
     const Ref<GameObject> object = game.scene().find(path);
     const auto label = object ? object->get<Text>() : Ref<Text>();
     const auto placed = game.game().ui().placed();
@@ -247,15 +255,32 @@ std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
         placed, [&](const PlacedGraphic& e) { return label && &e.graphic->object() == &*object; });
     if (entry == placed.end()) {
         ADD_FAILURE() << '"' << path << "\" is not a text on the screen";
-        return {};
+        return std::nullopt;
     }
-    const TextLayout layout =
-        layOutText(game.game().fonts(),
-                   {label->text, label->font, glm::round(entry->frame.size()), label->wrap, label->minScale});
+    return DrawnText{
+        label, *entry,
+        layOutText(game.game().fonts(), {label->text, label->font, glm::round(entry->frame.size()),
+                                         label->wrap, label->minScale})};
+}
+
+} // namespace
+
+std::string drawnText(TestGame& game, std::string_view path) {
+    const auto drawn = layOut(game, path);
+    std::string lines;
+    if (drawn)
+        for (const TextLayout::Line& line : drawn->layout.lines) lines += line.text;
+    return lines;
+}
+
+std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
+    const auto drawn = layOut(game, path);
+    if (!drawn) return {};
+    const auto& [label, entry, layout] = *drawn;
     float width = 0;
     for (const TextLayout::Line& line : layout.lines)
-        width = std::max(width, line.width * entry->frame.scale.x);
-    const Rect area = entry->frame.area;
+        width = std::max(width, line.width * entry.frame.scale.x);
+    const Rect area = entry.frame.area;
     switch (label->align) {
     case Text::Align::left: return {area.min.x, area.min.x + width};
     case Text::Align::right: return {area.max.x - width, area.max.x};
@@ -268,6 +293,10 @@ bool reachable(TestGame& game, GameObject& target) {
     const Ui& ui = game.game().ui();
     ui.placed(); // Layouts move their children when they are placed.
     return isWithin(ui.objectAt(middleOf(target)), target);
+}
+
+bool bringIntoView(TestGame& game, GameObject& target) {
+    return awaitReachable(game, target);
 }
 
 void click(TestGame& game, std::string_view path) {

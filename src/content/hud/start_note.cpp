@@ -22,7 +22,7 @@ constexpr float stripRise = 186;
 constexpr float stripHeight = 66;
 constexpr float stripGap = 24;
 
-constexpr int listColumns = 4;
+constexpr int listColumns = 3;
 constexpr float padding = 16;
 constexpr float rowHeight = 62;
 /// Two lines.
@@ -113,19 +113,33 @@ GameObject& addStrip(GameObject& note) {
     return strip;
 }
 
-} // namespace
-
-void addControlsList(GameObject& parent) {
-    const std::vector<std::pair<std::string, Keys>> hints = {
+/// Every desktop control, in the order that a fight needs them.
+std::vector<std::pair<std::string, Keys>> everyControl() {
+    return {
         {"Move", walkKeys()},
         {"Jump", wideKeycap(keyBindings::jump)},
         {"Fire", mouseButton("mouse_left")},
         {"Grapple", mouseButton("mouse_right")},
         {"Pick up", keycap(keyBindings::pickUp)},
-        {"Switch", wideKeycap("1 - 4")},
+        {"Slot", wideKeycap("1 - 4")},
+        {"Next slot", mouseButton("mouse_wheel")},
         {"Reload", keycap(keyBindings::reload)},
         {"Crouch", keycap(keyBindings::crouch)},
+        {"Inventory", keycap(keyBindings::inventory)},
+        {"Medkit: hold", mouseButton("mouse_left")},
+        {"Throw if full", keycap(keyBindings::pickUp)},
     };
+}
+
+} // namespace
+
+float controlsListHeight() {
+    const auto rows = static_cast<float>((everyControl().size() + listColumns - 1) / listColumns);
+    return 2 * padding + rows * rowHeight + touchLineHeight;
+}
+
+void addControlsList(GameObject& parent) {
+    const std::vector<std::pair<std::string, Keys>> hints = everyControl();
     GameObject& grid = addWidget(parent, "Hints", whole.inset(padding, padding, padding, touchLineHeight));
     for (int i = 0; const auto& [action, keys] : hints) {
         const auto [row, column] = std::div(i++, listColumns);
@@ -133,9 +147,13 @@ void addControlsList(GameObject& parent) {
             fromTop(static_cast<float>(row) * rowHeight, rowHeight).column(column, listColumns);
         addHint(grid, cell, action, keys, wideKey, hintLook);
     }
+    // Only a player who has touched the screen needs the sticks explained.
     addLabel(parent, "Touch", fromBottom(padding / 2, touchLineHeight).inset(padding, 0, padding, 0),
              "By touch: the left stick moves and jumps. Push the right one to its edge to fire.",
-             theme::note.sized(touchTextSize).tinted(theme::cream).wrapped());
+             theme::note.sized(touchTextSize).tinted(theme::cream).wrapped())
+        .object()
+        .add<CanvasGroup>()
+        .touchOnly = true;
 }
 
 void addStartNote(GameObject& hud, UpdateUI& controller) {
@@ -155,10 +173,10 @@ void addPrompts(GameObject& hud) {
     hud.add<PickupPrompt>().marker = marker.get<RectTransform>();
 
     const Place line = at(anchor::top, {0, ghostHintDrop}, goalSize);
-    hud.add<GhostHint>().hint =
-        addLabel(hud, "GhostHint", line, "You are out. Hold the mouse or the right stick to fly.",
-                 theme::label)
-            .object();
+    auto& ghostHint = hud.add<GhostHint>();
+    ghostHint.byMouse = "You are out. Hold a mouse button to fly towards the pointer.";
+    ghostHint.byTouch = "You are out. Hold the right stick to fly.";
+    ghostHint.hint = addLabel(hud, "GhostHint", line, ghostHint.byMouse, theme::label);
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "content/menu/arena_card.h"
 #include "content/menu/pages.h"
 #include "content/ui/controls.h"
+#include "content/ui/widgets.h"
 #include "engine/game.h"
 #include "engine/ui/grid_layout.h"
 #include "match/level_start.h"
@@ -82,11 +83,9 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
 } // namespace
 
 void buildCampaignPage(GameObject& body) {
-    GameObject& grid = addWidget(body, "Levels", whole);
-    auto& layout = grid.add<GridLayout>();
-    layout.cellSize = cardSize;
-    layout.spacing = cardGap;
-    layout.reversed = true;
+    // Three rows of cards fill the page; more levels scroll, so that the cards keep their size.
+    GameObject& grid = addOpenScrollGrid(body, "Levels", whole, cardSize, cardGap);
+    grid.get<GridLayout>()->reversed = true;
     grid.add<NumberLevels>();
 
     const std::vector<Level>& levels = body.game().shared().get<ArenaCatalogue>().levels;

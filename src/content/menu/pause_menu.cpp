@@ -17,7 +17,7 @@ using Role = UpdateValue::Role;
 
 constexpr float menuWidth = 620;
 /// In a match the menu also lists every control, under its buttons.
-constexpr Vec2 controlsSize{1040, 266};
+constexpr float controlsWidth = 1040;
 constexpr Color controlsPlate = theme::ink.withAlpha(0.35f);
 constexpr Vec2 optionsSize{1640, graphicsRowsHeight + theme::gap + theme::controlHeight};
 constexpr Vec2 keysSize{1020, 832};
@@ -57,6 +57,7 @@ private:
 
     void addMenu() {
         const float height = (inMatch_ ? 5 : 3) * (theme::controlHeight + theme::gap) - theme::gap;
+        const Vec2 controlsSize{controlsWidth, controlsListHeight()};
         const Vec2 size =
             inMatch_ ? Vec2(controlsSize.x, height + theme::gap + controlsSize.y) : Vec2(menuWidth, height);
         GameObject& body = addPage(actions_.menu, "Menu", "Menu", size);
