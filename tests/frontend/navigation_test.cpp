@@ -98,12 +98,7 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     game.game().display().fitWindow({800, 600});
     const auto expectReadable = [&](const std::string& where) {
         game.run(1);
-        for (const std::string& text : unreadableTexts(game)) {
-            // The campaign's 21 cards share one page, too narrow for its lines at full size; they get the
-            // room once the page is turned in parts. Until then only their size may fall short.
-            if (where == "Campaign" && text.find(" with capitals ") != std::string::npos) continue;
-            ADD_FAILURE() << where << ": " << text;
-        }
+        for (const std::string& text : unreadableTexts(game)) ADD_FAILURE() << where << ": " << text;
     };
     expectReadable("the daily reward");
     click(game, "DailyReward(Clone)/Box/Body/OK");
