@@ -101,6 +101,8 @@ TEST(Hud, AtEverySizeNothingInTheHudOrThePauseMenuCoversAnything) {
         game.tap(Key::Escape);
         match.run(1);
         EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the pause menu at " << size;
+        EXPECT_FALSE(visible(game, "PlayerUI/HUD/StartNote/Controls"))
+            << "its ends would show beside the menu";
         click(game, "Pause/Panel/Menu/Box/Body/Options");
         match.run(1);
         EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the options at " << size;
