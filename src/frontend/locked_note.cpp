@@ -20,7 +20,7 @@ constexpr float shakeWidth = 9;
 
 void MenuNote::show(std::string line, Ref<Panel> page) {
     text->text = std::move(line);
-    page_ = std::move(page);
+    page_ = page;
     openPanel(object());
     after(shownSeconds, [this, shown = ++shown_] {
         if (shown == shown_) close();
