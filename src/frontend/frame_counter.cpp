@@ -1,5 +1,6 @@
 #include "frontend/frame_counter.h"
 
+#include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "frontend/stored_settings.h"
@@ -23,6 +24,7 @@ void ShowFPS::start() {
 
 void ShowFPS::FPSSwitch() {
     stored::showFPS.flip(prefs());
+    prefs().save();
     showStored();
 }
 

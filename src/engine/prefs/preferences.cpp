@@ -156,7 +156,7 @@ void Preferences::erase(std::string_view key) {
     if (!has(key)) return;
     eraseKey(values_, key);
     eraseKey(foreign_, key);
-    changed_ = true;
+    markChanged();
     if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), {}});
 }
 
@@ -169,26 +169,33 @@ void Preferences::set(std::string_view key, Value value) {
 }
 
 void Preferences::store(std::string_view key, Value value) {
-    if (eraseKey(foreign_, key)) changed_ = true;
+    if (eraseKey(foreign_, key)) markChanged();
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
+    markChanged();
+}
+
+void Preferences::markChanged() {
     changed_ = true;
+    untold_ = true;
 }
 
 bool Preferences::save() {
-    return write(true);
+    return write(Telling::everyChange);
 }
 
 bool Preferences::saveNow(const std::function<void()>& change) {
     const Values before = values_;
     const bool changedBefore = changed_;
+    const bool untoldBefore = untold_;
     const bool heldBefore = lock_ != nullptr;
     const auto waitingBefore = static_cast<std::ptrdiff_t>(waiting_.size());
     change();
-    if (write(false)) return true;
+    if (write(Telling::nothing)) return true;
     values_ = before;
     changed_ = changedBefore;
+    untold_ = untoldBefore;
     if (heldBefore && !lock_)
         waiting_ = changesSinceSaved();
     else
@@ -207,12 +214,14 @@ void Preferences::saveWhenDue(float elapsedSeconds) {
     }
     if (!changed_) return;
     unsavedSeconds_ += elapsedSeconds;
-    if (unsavedSeconds_ >= saveDelay) save();
+    if (unsavedSeconds_ >= saveDelay) write(Telling::firstFailure);
 }
 
-/// The player is told once when saving starts to fail, and once when it works again, since a full disk
-/// would otherwise fill the log and the screen.
-bool Preferences::write(bool tellPlayer) {
+/// The player is told once when saving works again, and when it starts to fail. A save asked for after a
+/// change of the player's that fails is told again, so that no setting is lost without a word; retries and
+/// the game's own bookkeeping tell nothing new, since a full disk would otherwise fill the log and the
+/// screen.
+bool Preferences::write(Telling telling) {
     unsavedSeconds_ = 0;
     if (!changed_ || file_.empty()) return true;
     if (stuck_ || !holdsLock()) return false;
@@ -222,14 +231,17 @@ bool Preferences::write(bool tellPlayer) {
     } catch (const std::system_error& error) {
         problem_ = inPlainWords(error.code());
         if (!failing_) log::error("Cannot save {}: {}", file_.string(), error.what());
-        if (!failing_ && tellPlayer) notices_.push_back(Notice::saveFailing);
+        if ((telling != Telling::nothing && !failing_) || (telling == Telling::everyChange && untold_)) {
+            notices_.push_back(Notice::saveFailing);
+            untold_ = false;
+        }
         failing_ = true;
         return false;
     }
     keepBackup(text);
     saved_ = {values_, foreign_};
     if (failing_) notices_.push_back(Notice::savingAgain);
-    changed_ = failing_ = false;
+    changed_ = failing_ = untold_ = false;
     return true;
 }
 
