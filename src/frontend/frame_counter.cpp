@@ -1,5 +1,6 @@
 #include "frontend/frame_counter.h"
 
+#include "engine/game.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,9 @@ void ShowFPS::show(bool shown) {
     text->text = shown ? "Hide FPS" : "Show FPS";
 }
 
-void UpdateFPS::update(float dt) {
+/// From the frames' real length, since game time stops short at a tenth of a second a frame.
+void UpdateFPS::update(float) {
+    const float dt = game().clock().realFrameTime();
     if (dt <= 0) return;
     totalFramesTime = totalFramesTime > 0 ? glm::mix(totalFramesTime, dt, smoothing) : dt;
     fpsTotal += 1 / totalFramesTime;
