@@ -100,7 +100,7 @@ TEST_F(MatchMenu, ALockedLevelOrMapSaysWhyWhenPressed) {
 /// of the first, renamed, and a picture for its card.
 class AssetsWithNewArena {
 public:
-    AssetsWithNewArena() {
+    explicit AssetsWithNewArena(bool withPicture = true) {
         namespace fs = std::filesystem;
         const fs::path original = TestGame::isolated().assetFolder;
         mirror(original, folder_.path(), {"arenas", "art"});
@@ -114,7 +114,8 @@ public:
              {std::pair{R"("freeForAll": true,)", ""}, std::pair{R"("Green Acres")", R"("Last Stand")"}})
             text.replace(text.find(from), std::string_view(from).size(), to);
         std::ofstream(folder_ / "arenas" / "22_last_stand.json") << text;
-        fs::copy_file(original / "art" / "arenas" / "1.svg", folder_ / "art" / "arenas" / "22.svg");
+        if (withPicture)
+            fs::copy_file(original / "art" / "arenas" / "1.svg", folder_ / "art" / "arenas" / "22.svg");
     }
 
     GameSetup setup() const {
@@ -155,6 +156,12 @@ TEST(MatchMenuArenas, AnArenaAddedAsAFileBecomesTheLastLevel) {
     EXPECT_TRUE(game.scene().find("Maps/Green Acres"));
     EXPECT_FALSE(game.scene().find("Maps/Last Stand"));
     EXPECT_EQ(game.scene().find("Maps/Half Pipe")->get<SetMapsAndGamemodes>()->id, 7);
+}
+
+TEST(MatchMenuArenas, AnArenaWithoutItsPictureStopsTheGameAtItsStartNamingTheFile) {
+    const AssetsWithNewArena assets(false);
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("art/arenas/22.svg")));
 }
 
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {

@@ -1,9 +1,11 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/ogg_file.h"
 #include "engine/core/log.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace tf {
 
@@ -62,6 +64,12 @@ void Audio::stop(Voice voice) {
 
 double Audio::now() const {
     return mixer_ ? mixer_->music().now() : gameTime_;
+}
+
+void Audio::check(const AudioClip& clip) const {
+    if (OggFile(pathOf(clip)).length() <= 0)
+        throw std::runtime_error("Cannot load the sound " + pathOf(clip) +
+                                 ": it is missing or no Ogg Vorbis file");
 }
 
 double Audio::length(const AudioClip& clip) {

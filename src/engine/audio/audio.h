@@ -58,6 +58,8 @@ public:
     double now() const;
     /// In seconds.
     double length(const AudioClip& clip);
+    /// Throws, naming the file, if the clip's file cannot be opened as a sound.
+    void check(const AudioClip& clip) const;
     void scheduleMusic(const AudioClip& clip, double time);
     void setMusicVolume(float volume);
 
