@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -55,7 +56,8 @@ private:
 };
 
 /// Shows a failure that stops the game in a box of its own, for a player who started it from a desktop and
-/// sees no terminal. Returns once the box is closed, or at once where there is no display.
-void showFailure(const std::string& title, const std::string& message);
+/// sees no terminal. Returns once the box is closed, at once where there is no display, and at the latest
+/// after `patience`, so that a start from a script, with nobody to close the box, still comes to an end.
+void showFailure(const std::string& title, const std::string& message, std::chrono::seconds patience);
 
 } // namespace tf
