@@ -136,7 +136,12 @@ void Window::makeCurrent() {
 }
 
 void Window::reveal() {
-    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window_.get());
+    if (std::exchange(revealed_, true)) return;
+    SDL_ShowWindow(window_.get());
+}
+
+bool Window::putAway() const {
+    return revealed_ && (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Window::present() {

@@ -37,7 +37,10 @@ public:
     void takeKeyboard();
 
     void makeCurrent();
+    /// Shows the window the first time; after that the player, through the window manager, decides.
     void reveal();
+    /// Whether the player has minimised the window, or hidden it otherwise, since it was revealed.
+    bool putAway() const;
     void present();
 
 private:
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     bool fullScreenDue_ = false;
+    bool revealed_ = false;
 };
 
 /// Shows a failure that stops the game in a box of its own, for a player who started it from a desktop and
