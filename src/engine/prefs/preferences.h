@@ -118,6 +118,8 @@ private:
         std::variant<std::monostate, Value, int> what;
     };
 
+    /// Without overflow.
+    static int sumWithin(int value, int amount);
     template <class T>
     const T* find(std::string_view key) const;
     void noteReset(std::string_view key) const;
