@@ -187,6 +187,13 @@ TEST(MatchMenuArenas, EveryLevelScrollsIntoViewAndTheCardsKeepTheirSize) {
     }
 }
 
+TEST(MatchMenuArenas, AnArenaWithoutItsPictureStopsTheGameAtItsStartNamingTheFile) {
+    AssetsWithExtraArena assets;
+    assets.dropPicture();
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(assets.picture())));
+}
+
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
     Party party(3);
     TestGame& guest = party.client(0);
