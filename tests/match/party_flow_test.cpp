@@ -12,6 +12,7 @@
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 #include "support/party.h"
+#include "support/test_match.h"
 #include "world/arena_catalogue.h"
 
 #include <gmock/gmock.h>
@@ -225,6 +226,28 @@ TEST(PartyStatus, SaysWhatThePartyIsClearOfTheNames) {
     click(party.host(), "Canvas/Minor/Store");
     party.run(1);
     EXPECT_FALSE(showsText(party.host(), "Hosting a party of 2")) << "only on the home screen";
+}
+
+TEST(PartyStatus, ShowsForAHostAloneOnlyIfThePlayerChoseToHost) {
+    {
+        Party alone(0);
+        TestGame& game = alone.host();
+        pressLevel(game, 1);
+        ASSERT_TRUE(
+            alone.runUntil([&] { return static_cast<bool>(game.scene().find(objects::localPlayer)); }));
+        localFighter(game).get<HealthAI>()->CmdUpdateHealth(1e6f);
+        ASSERT_TRUE(alone.runUntil([&] { return visible(game, "PlayerUI/Lost"); }));
+        alone.run(panelGuardSeconds);
+        click(game, "PlayerUI/Lost/Box/Body/Home");
+        ASSERT_TRUE(alone.runUntil([&] { return game.scene().name() == scenes::lobby; }));
+        alone.run(2);
+        ASSERT_TRUE(networkOf(game).serverRunning()) << "the level's own host still runs";
+        EXPECT_FALSE(showsText(game, "Hosting"));
+    }
+    Party host(0);
+    hostOn(host.host(), "0");
+    host.run(2);
+    EXPECT_TRUE(showsText(host.host(), "Hosting: waiting for friends"));
 }
 
 } // namespace
