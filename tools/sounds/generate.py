@@ -13,6 +13,7 @@ from pathlib import Path
 
 import numpy as np
 
+import ambience
 import fighter
 import gear
 import mastering
@@ -26,6 +27,8 @@ from tunes import TUNES
 OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "audio"
 EFFECT_QUALITY = 4
 MUSIC_QUALITY = 3
+# A quiet bed under the music needs no more.
+AMBIENCE_QUALITY = 0
 
 
 def recipes():
@@ -37,8 +40,14 @@ def recipes():
             yield name, make, mastering.one_shot, loudness, EFFECT_QUALITY, takes.get(make, 1)
     for make, loudness in fighter.LOOP_LOUDNESS.items():
         yield f"fighter/{make.__name__}", make, mastering.seamless_loop, loudness, EFFECT_QUALITY, 1
+    for make, loudness in ambience.LOOP_LOUDNESS.items():
+        yield f"ambience/{make.__name__}", partial(_sides, make), mastering.stereo_loop, loudness, AMBIENCE_QUALITY, 1
     for name, tune in TUNES.items():
         yield f"music/{name}", partial(music.track, tune), music.mastered, music.LOUDNESS, MUSIC_QUALITY, 1
+
+
+def _sides(make, rng):
+    return [make(rng), make(rng)]
 
 
 def files(name, takes):

@@ -135,6 +135,10 @@ void Audio::scheduleMusic(const AudioClip& clip, double time) {
     if (length(clip) > 0.0 && mixer_) mixer_->music().schedule(pathOf(clip), time);
 }
 
+void Audio::setRoom(const Room& room) {
+    if (mixer_) mixer_->setRoom(room);
+}
+
 void Audio::setMusicVolume(float volume) {
     if (mixer_) mixer_->music().setVolume(volume);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/room.h"
 #include "engine/core/random.h"
 #include "engine/scene/signal.h"
 
@@ -67,6 +68,8 @@ public:
     /// A clip is one file of its name, or a folder of that name with the takes 1.ogg, 2.ogg and so on.
     int takes(const AudioClip& clip);
     void scheduleMusic(const AudioClip& clip, double time);
+    /// The effects' room, which changes at once.
+    void setRoom(const Room& room);
     void setMusicVolume(float volume);
 
     void update(float dt);
