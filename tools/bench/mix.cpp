@@ -146,6 +146,7 @@ void reportLevelOne() {
     report("hit_minus_shot_db", hits.minusShot);
     report("repeat_similarity", repeatSimilarity(effects, effectPlays));
     report("unheard_actions", unheardActions(effects, effectPlays));
+    describeEvents(effects, effectPlays);
 }
 
 } // namespace
