@@ -1,17 +1,39 @@
 #!/usr/bin/python3
-"""Regenerates assets/audio. Needs python3-numpy and vorbis-tools; building the game needs neither.
+"""Regenerates assets/audio. Needs python3-numpy and vorbis-tools, which it installs as the build scripts install
+their packages; building the game needs neither.
 
     tools/sounds/generate.py                  everything
     tools/sounds/generate.py shots ui/click   the sounds whose names start like this
 """
 
+import os
 import shutil
+import subprocess
 import sys
 import zlib
 from functools import partial
 from pathlib import Path
 
-import numpy as np
+ROOT = Path(__file__).resolve().parents[2]
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def install_missing_packages():
+    """Stops with the line to run when they are missing and this user cannot install them."""
+    script = 'source "$1" && install_packages sounds'
+    done = subprocess.run(["bash", "-c", script, "bash", str(ROOT / "scripts" / "common.sh")])
+    if done.returncode:
+        sys.exit(done.returncode)
+
+
+install_missing_packages()
+try:
+    import numpy as np
+except ModuleNotFoundError:
+    # The Python that comes first on the path may be another than the one the package installs numpy for.
+    if sys.executable == SYSTEM_PYTHON:
+        raise
+    os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
 
 import ambience
 import fighter
@@ -24,7 +46,7 @@ import ui
 from dsp import RATE
 from tunes import TUNES
 
-OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "audio"
+OUTPUT = ROOT / "assets" / "audio"
 EFFECT_QUALITY = 4
 MUSIC_QUALITY = 3
 # A quiet bed under the music needs no more.

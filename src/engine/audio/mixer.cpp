@@ -1,12 +1,17 @@
 #include "engine/audio/mixer.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include "engine/core/log.h"
+
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace tf {
@@ -26,6 +31,27 @@ void place(unsigned source, float pan) {
     alSource3f(source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
 }
 
+/// Without a device, the sound libraries explain on the terminal at length why, before the game says so in
+/// one line. Their words show with the debug lines, and are kept out of sight otherwise.
+ALCdevice* openPlaybackQuietly() {
+    if (log::printsDebugLines()) return alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal < 0 || nowhere < 0) {
+        for (const int file : {terminal, nowhere})
+            if (file >= 0) close(file);
+        return alcOpenDevice(nullptr);
+    }
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
@@ -36,7 +62,7 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
         ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Audio::sampleRate,
         ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     const bool recorded = output == AudioOutput::recorded;
-    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : openPlaybackQuietly();
     if (!device) return nullptr;
     if (ALCcontext* context = alcCreateContext(device, recorded ? recordedFormat.data() : limited.data()))
         return std::make_unique<Mixer>(device, context);
