@@ -1,6 +1,8 @@
 #include "combat/health_ai.h"
 
 #include "combat/ghost_movement.h"
+#include "combat/hazards.h"
+#include "combat/weapon_catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
@@ -18,6 +20,11 @@ void HealthAI::start() {
 
 void HealthAI::update(float) {
     if (health <= 0.0f && !std::exchange(deaded, true)) run(DestroyPlayer());
+}
+
+bool HealthAI::honestDamage(float damage) const {
+    const float hardest = std::max(KillPlayer::lethalDamage, shared<WeaponCatalogue>().largestDamage());
+    return damage > 0.0f && damage <= hardest;
 }
 
 bool HealthAI::claimKill(float damage) {

@@ -39,7 +39,9 @@ public:
     /// often reaches the shooter just before the shooter's own copy of the shot lands.
     bool claimKill(float damage);
 
-    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage};
+    /// Rule: a hit takes health and never gives it (medkits heal on the server), and none is harder than a
+    /// kill zone's or the strongest item's.
+    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage, &HealthAI::honestDamage};
     Command<> CmdSpawnGhost{this, "CmdSpawnGhost", &HealthAI::spawnGhost};
     Command<> CmdDestroyPlayer{this, "CmdDestroyPlayer", &HealthAI::announceDestruction, Sender::host};
 
@@ -47,6 +49,7 @@ private:
     void start() override;
     void update(float dt) override;
 
+    bool honestDamage(float damage) const;
     void takeDamage(float damage) { health -= damage; }
     void spawnGhost();
     void announceDestruction() { RpcDestroyPlayer(); }

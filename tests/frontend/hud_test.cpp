@@ -1,3 +1,4 @@
+#include "combat/hazards.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
@@ -17,7 +18,7 @@ namespace tf {
 namespace {
 
 void kill(GameObject& body) {
-    body.get<HealthAI>()->CmdUpdateHealth(1e6f);
+    body.get<HealthAI>()->CmdUpdateHealth(KillPlayer::lethalDamage);
 }
 
 std::string button(const std::string& panel, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "engine/net/connection.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/network_objects.h"
+#include "engine/net/throttled_report.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/signal.h"
 
@@ -71,6 +72,10 @@ public:
 
     const NetworkObjects& objects() const { return objects_; }
 
+    /// Counts a message that was dropped for values that no honest peer sends.
+    void noteMeaningless() { meaningless_.add(); }
+    std::uint64_t meaninglessMessages() const { return meaningless_.count(); }
+
     /// Passes a text for the player to the error handler.
     void reportError(const std::string& text);
     /// Sends a bare datagram from the server's port.
@@ -106,6 +111,7 @@ private:
     /// The last session's transport, kept until its last messages and its goodbyes are through.
     std::unique_ptr<Transport> leaving_;
     float leavingSeconds_ = 0.0f;
+    ThrottledReport meaningless_{"messages with values that no honest peer sends"};
 };
 
 } // namespace tf

@@ -1,8 +1,8 @@
 #include "engine/net/transport.h"
 
-#include "engine/core/log.h"
 #include "engine/net/datagram_integrity.h"
 #include "engine/net/held_acknowledgements.h"
+#include "engine/net/throttled_report.h"
 
 #include <enet/enet.h>
 
@@ -23,8 +23,6 @@ constexpr enet_uint32 backstopMs = 4 * silenceLimitMs;
 /// ENet doubles the wait before each resend, so after a cut of a few seconds it would not try again for as
 /// long again, and the other end would give up first.
 constexpr enet_uint32 maxResendIntervalMs = 1000;
-/// Damaged datagrams are noted in the log at most this often, since a stream of them would flood it.
-constexpr double damageReportSeconds = 10.0;
 constexpr std::size_t maxWaitingBytes = 16 * maxPacketBytes;
 constexpr std::size_t channelCount = 1;
 /// Room beyond a server's limit, so that a caller can be told that it is full.
@@ -100,7 +98,7 @@ struct Transport::State {
             *event = readMark;
             return 0;
         }
-        ++reinterpret_cast<Servicing*>(event)->state->damaged;
+        reinterpret_cast<Servicing*>(event)->state->damaged.add();
         return 1;
     }
 
@@ -113,13 +111,6 @@ struct Transport::State {
         const int result = enet_host_service(serviced, &event, 0);
         if (holding) heldAcknowledgements.release();
         return result;
-    }
-
-    void reportDamage() {
-        if (damaged == reportedDamage || seconds < lastDamageReport + damageReportSeconds) return;
-        log::warn("Dropped {} damaged datagrams", damaged - reportedDamage);
-        reportedDamage = damaged;
-        lastDamageReport = seconds;
     }
 
     TransportEvent opened(const ENetEvent& event) {
@@ -172,9 +163,7 @@ struct Transport::State {
     bool polling = false; ///< Whether a round of polling has begun and not yet run dry.
     ConnectionId lastId = hostConnection;
     double seconds = 1.0; ///< ENet takes a time of 0 for "never".
-    std::uint64_t damaged = 0;
-    std::uint64_t reportedDamage = 0;
-    double lastDamageReport = -damageReportSeconds;
+    ThrottledReport damaged{"damaged datagrams"};
 };
 
 std::unique_ptr<Transport> Transport::listen(std::uint16_t port, int maxConnections) {
@@ -210,12 +199,12 @@ std::optional<TransportEvent> Transport::poll() {
         if (auto translated = state_->translate(servicing.event)) return translated;
     }
     state_->polling = false;
-    state_->reportDamage();
+    state_->damaged.report(state_->seconds);
     return state_->dropSilentLink();
 }
 
 std::uint64_t Transport::damagedDatagrams() const {
-    return state_->damaged;
+    return state_->damaged.count();
 }
 
 void Transport::send(ConnectionId to, ByteView bytes) {
