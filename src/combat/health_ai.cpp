@@ -22,8 +22,8 @@ void HealthAI::update(float) {
     if (health <= 0.0f && !std::exchange(deaded, true)) run(DestroyPlayer());
 }
 
-bool HealthAI::honestDamage(float damage) const {
-    const float hardest = std::max(KillPlayer::lethalDamage, shared<WeaponCatalogue>().largestDamage());
+bool honestDamage(const Component& asker, float damage) {
+    const float hardest = std::max(KillPlayer::lethalDamage, asker.shared<WeaponCatalogue>().largestDamage());
     return damage > 0.0f && damage <= hardest;
 }
 

@@ -7,6 +7,7 @@ namespace tf {
 /// Carries chat lines to every peer. Each lobby player has one, since a client may only use its own.
 class ChatInterfacer final : public NetworkBehaviour {
 public:
+    /// Rule for both: any text that the layer lets through.
     Command<std::string> CmdSendChat{this, "CmdSendChat", &ChatInterfacer::relay};
     Rpc<std::string> RpcRecieveChat{this, "RpcRecieveChat", &ChatInterfacer::show};
 
