@@ -81,8 +81,8 @@ public:
     /// Sends a bare datagram from the server's port.
     void sendDatagram(const Endpoint& to, ByteView bytes);
 
-    // The game's frame calls these.
-    void receive(float dt);
+    // The game's frame calls these. `receive` takes the seconds that passed on the wall clock.
+    void receive(float wallSeconds);
     void send();
     void sceneLoaded();
 

@@ -21,8 +21,9 @@ struct TransportEvent {
     CloseReason reason = CloseReason::lost;
 };
 
-/// Reliable, ordered packets over one UDP socket. Resending and time-outs follow the clock given to
-/// `advance`, not the wall's, so a game behaves the same at any speed.
+/// Reliable, ordered packets over one UDP socket. Resending and time-outs follow the time given to
+/// `advance`, which the game takes from the wall clock that it is handed: a test drives it, and a slow
+/// frame counts in full.
 class Transport final {
 public:
     /// Null when the port is taken. Port 0 picks a free one.

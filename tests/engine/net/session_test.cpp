@@ -156,6 +156,25 @@ TEST_F(Session, ALineCutForTwelveSecondsComesBackAndFifteenSecondsOfSilenceEndIt
     EXPECT_THAT(complaints(host), ElementsAre(HasSubstr("lost")));
 }
 
+/// Silence is counted on the wall clock, so that a slow machine gives up as soon as a fast one.
+TEST_F(Session, AClientAtTwoFramesASecondGivesUpASilentHostAfterFifteenSeconds) {
+    constexpr float slowFrame = 0.5f;
+    constexpr int patience = 60;
+    ASSERT_TRUE(party.connect(true));
+    TestGame& slow = party.client(0);
+    party.relays().front().cut = true;
+    int frames = 0;
+    while (net(slow).active() && frames < patience) {
+        slow.stepSlowly(slowFrame);
+        ++frames;
+    }
+    // What was on its way when the line was cut still arrives in the first frames.
+    constexpr float lateArrivals = 3 * slowFrame;
+    EXPECT_GE(frames * slowFrame, 15.0f);
+    EXPECT_LE(frames * slowFrame, 15.0f + lateArrivals);
+    EXPECT_THAT(complaints(slow), ElementsAre(describe(CloseReason::lost)));
+}
+
 TEST_F(Session, DamagedCutAndReplayedCopiesOfAPlayersDatagramsAreDroppedAndCounted) {
     ASSERT_TRUE(party.connect(true));
     Probe& thing = spawnThing(host, 1);
