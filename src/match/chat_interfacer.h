@@ -11,6 +11,9 @@ public:
     Command<std::string> CmdSendChat{this, "CmdSendChat", &ChatInterfacer::relay};
     Rpc<std::string> RpcRecieveChat{this, "RpcRecieveChat", &ChatInterfacer::show};
 
+    /// This player's own relay, if the scene has one.
+    static Ref<ChatInterfacer> own(const Scene& scene);
+
 private:
     void relay(const std::string& message) { RpcRecieveChat(message); }
     void show(const std::string& message);

@@ -43,6 +43,7 @@ public:
     Signal<> stopped;
     /// Failures, in words for the player.
     Signal<std::string> clientError;
+    /// What befell a player's connection, as the end of a sentence whose subject is that player.
     Signal<std::string, ConnectionId> serverError;
 
     /// False if a session is active already, or if the port is taken, which is reported.
