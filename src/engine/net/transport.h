@@ -49,6 +49,8 @@ public:
     bool idle() const;
     /// Received datagrams that were damaged, cut short or not meant for this transport, and so ignored.
     std::uint64_t damagedDatagrams() const;
+    /// Received datagrams that were taken once already, and so ignored. They are no sign of life.
+    std::uint64_t replayedDatagrams() const;
 
 private:
     struct State;

@@ -175,6 +175,28 @@ TEST_F(Session, AClientAtTwoFramesASecondGivesUpASilentHostAfterFifteenSeconds) 
     EXPECT_THAT(complaints(slow), ElementsAre(describe(CloseReason::lost)));
 }
 
+/// A host that has died cannot be kept alive by its old datagrams, sent again.
+TEST_F(Session, ReplaysOfADeadHostsDatagramsAreDroppedAndKeepNobodyWaiting) {
+    constexpr int framesBetweenReplays = 3;
+    constexpr float patience = 30.0f;
+    ASSERT_TRUE(party.connect(true));
+    Probe& thing = spawnThing(host, 1);
+    for (int value = 1; value <= 60; ++value) {
+        thing.number = value;
+        party.step();
+    }
+    UdpRelay& line = party.relays().front();
+    TestGame& client = party.client(0);
+    line.cut = true;
+    int frames = 0;
+    while (net(client).active() && frames * TestGame::frameLength < patience) {
+        if (frames++ % framesBetweenReplays == 0) line.replayToClient();
+        party.step();
+    }
+    EXPECT_LE(frames * TestGame::frameLength, 16.0f);
+    EXPECT_THAT(complaints(client), ElementsAre(describe(CloseReason::lost)));
+}
+
 TEST_F(Session, DamagedCutAndReplayedCopiesOfAPlayersDatagramsAreDroppedAndCounted) {
     ASSERT_TRUE(party.connect(true));
     Probe& thing = spawnThing(host, 1);
