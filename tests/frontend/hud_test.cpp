@@ -1,4 +1,5 @@
 #include "combat/damage_dealer.h"
+#include "combat/hazards.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
@@ -21,7 +22,7 @@ namespace tf {
 namespace {
 
 void kill(GameObject& body) {
-    body.get<HealthAI>()->CmdUpdateHealth(1e6f);
+    body.get<HealthAI>()->CmdUpdateHealth(KillPlayer::lethalDamage);
 }
 
 std::string button(const std::string& panel, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "support/log_capture.h"
 #include "support/party.h"
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
@@ -162,6 +163,18 @@ TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels
 
     ASSERT_NO_FATAL_FAILURE(finish("Won", "Next"));
     expectPartyInMenu(3);
+}
+
+TEST_F(PartyFlow, APlayerWhoseLineFailsIsNamedToTheHostItsLogAndTheOthers) {
+    constexpr float silenceSeconds = 16.0f;
+    ASSERT_TRUE(party.connect(true));
+    for (TestGame& game : party.games()) openPartyPage(game, "Party");
+    const LogCapture log;
+    party.relays().front().cut = true;
+    party.run(silenceSeconds);
+    EXPECT_EQ(takeMessage(host), "Network Error! INFO: Bea lost the connection.");
+    EXPECT_TRUE(log.contains("Bea lost the connection."));
+    EXPECT_TRUE(showsText(cyd, "Bea lost the connection."));
 }
 
 TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
