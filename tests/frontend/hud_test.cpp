@@ -1,4 +1,5 @@
 #include "combat/damage_dealer.h"
+#include "combat/hazards.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
@@ -21,7 +22,7 @@ namespace tf {
 namespace {
 
 void kill(GameObject& body) {
-    body.get<HealthAI>()->CmdUpdateHealth(1e6f);
+    body.get<HealthAI>()->CmdUpdateHealth(KillPlayer::lethalDamage);
 }
 
 std::string button(const std::string& panel, const std::string& name) {
@@ -182,11 +183,20 @@ TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
     ASSERT_TRUE(awaitPanel(match, guest, "ClientMatchOver"));
     EXPECT_TRUE(showsText(guest, "Players Left: 1"));
     for (TestGame& peer : match.games()) EXPECT_TRUE(showsText(peer, "Well DOne Guest"));
+    EXPECT_FALSE(showsText(match.host(), "needs a second player"));
 
     click(guest, button("ClientMatchOver", "Home"));
     match.run(4);
     EXPECT_EQ(guest.scene().name(), scenes::lobby);
     EXPECT_EQ(match.host().scene().name(), scenes::main);
+}
+
+TEST(EndPanels, AFreeForAllStartedAloneSaysItNeedsASecondPlayer) {
+    TestMatch match;
+    TestGame& game = match.host();
+    ASSERT_TRUE(awaitPanel(match, game, "MatchOver"));
+    EXPECT_TRUE(showsText(game, "Well DOne"));
+    EXPECT_TRUE(showsText(game, "A free-for-all needs a second player"));
 }
 
 TEST(EndPanels, CoverTheGhostsHintToFly) {

@@ -207,6 +207,29 @@ TEST(MatchMenuArenas, EveryLevelScrollsIntoViewAndTheCardsKeepTheirSize) {
     }
 }
 
+TEST(MatchMenuArenas, AnArenaWithoutItsPictureStopsTheGameAtItsStartNamingTheFile) {
+    AssetsWithExtraArena assets;
+    assets.dropPicture();
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(assets.picture())));
+}
+
+// However many levels there are, the page opens where the next one to play is.
+TEST(MatchMenuArenas, TheCampaignPageOpensOnTheNextLevelToPlay) {
+    const AssetsWithExtraArena assets;
+    TestGame game(TestGame::Content::tumblefire, assets.setup());
+    constexpr float won = 50;
+    for (int level = 0; level < assets.number() - 1; ++level)
+        game.game().prefs().setFloat(prefKeys::levelRecord(level), won);
+    game.scene().load(scenes::lobby);
+    game.step(3);
+    click(game, "Canvas/Minor/SinglePlayer");
+    // Asking, as each drawing does, lays the page out.
+    GameObject& next = *game.scene().find("Levels/Level" + std::to_string(assets.number()));
+    EXPECT_TRUE(game.runUntil([&] { return reachable(game, next); }, 1));
+    EXPECT_FALSE(reachable(game, *game.scene().find("Levels/Level1")));
+}
+
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
     Party party(3);
     TestGame& guest = party.client(0);

@@ -4,6 +4,7 @@
 #include "content/ui/widgets.h"
 #include "engine/game.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/scroll_view.h"
 #include "match/level_start.h"
 #include "match/play_menu.h"
 #include "world/arena_catalogue.h"
@@ -66,6 +67,7 @@ Image& dressCard(GameObject& card, const Level& level, int index) {
 }
 
 void addLevelButton(GameObject& grid, const Level& level, int index) {
+    const Ref<ScrollView> scroll = grid.nearest<ScrollView>();
     Image& surface = addSurface(grid, "Level" + std::to_string(index + 1), whole, theme::card);
     GameObject& card = surface.object();
     Image& badge = dressCard(card, level, index);
@@ -76,9 +78,12 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
     start.numBots = level.numBots;
     start.health = level.health;
     start.botHealth = level.botHealth;
-    start.progressKnown.connect(start, [&surface, &badge](StartCampaignLevel::Progress progress) {
+    start.progressKnown.connect(start, [&surface, &badge, scroll](StartCampaignLevel::Progress progress) {
         surface.color = lookFor(progress).color;
         badge.sprite = Sprite(std::string(lookFor(progress).badge));
+        // However many levels there are, the page opens on the next one to play.
+        if (progress == StartCampaignLevel::Progress::open && scroll)
+            scroll->reveal(surface.object().get<RectTransform>());
     });
     Button& button = makePressable(card, badge.object().get<RectTransform>());
     button.onClick.connect(start, &LevelStart::StartLevel);
