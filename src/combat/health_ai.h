@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/death.h"
+#include "combat/harm.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/net/network_behaviour.h"
 #include "engine/scene/signal.h"
@@ -10,6 +11,10 @@
 namespace tf {
 
 class AudioSource;
+
+/// Whether an honest peer could report a hit this hard: it takes health and never gives it (medkits heal on
+/// the server), and none is harder than a kill zone's or the strongest item's.
+bool honestDamage(const Component& asker, float damage);
 
 /// A fighter's health, which the server keeps, and its death, which every peer plays out by itself. The death
 /// is told once through `died`; the body's movement, looks and inventory each react in their own component.
@@ -28,6 +33,10 @@ public:
     /// not linger.
     Ref<GameObject> wonPanel;
 
+    /// What has hurt the body, as this peer saw it.
+    HarmLog harms;
+    void noteHarm(Harm harm);
+
     /// Once when this peer sees the body die, and again whenever the server replays the death.
     Signal<const Death&> died;
     static constexpr Loudness deathLoudness{.factor = 0.3f, .falloff = 2.0f};
@@ -39,7 +48,8 @@ public:
     /// often reaches the shooter just before the shooter's own copy of the shot lands.
     bool claimKill(float damage);
 
-    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage};
+    /// Rule: an honest hit (see `honestDamage`).
+    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage, &HealthAI::honestDamage};
     Command<> CmdSpawnGhost{this, "CmdSpawnGhost", &HealthAI::spawnGhost};
     Command<> CmdDestroyPlayer{this, "CmdDestroyPlayer", &HealthAI::announceDestruction, Sender::host};
 
@@ -47,6 +57,7 @@ private:
     void start() override;
     void update(float dt) override;
 
+    bool honestDamage(float damage) const { return tf::honestDamage(*this, damage); }
     void takeDamage(float damage) { health -= damage; }
     void spawnGhost();
     void announceDestruction() { RpcDestroyPlayer(); }

@@ -1,11 +1,16 @@
+#include "combat/damage_dealer.h"
+#include "combat/hazards.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
+#include "fighter/player_control.h"
 #include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
+#include "support/extra_arena.h"
 #include "support/test_match.h"
 #include "support/ui_driver.h"
 #include "world/arena_catalogue.h"
@@ -17,7 +22,7 @@ namespace tf {
 namespace {
 
 void kill(GameObject& body) {
-    body.get<HealthAI>()->CmdUpdateHealth(1e6f);
+    body.get<HealthAI>()->CmdUpdateHealth(KillPlayer::lethalDamage);
 }
 
 std::string button(const std::string& panel, const std::string& name) {
@@ -46,8 +51,30 @@ TEST(Hud, TheControlsStripStaysUntilThePlayerMovesAndThePauseMenuListsThemAll) {
 
     game.tap(Key::Escape);
     match.run(1);
-    for (const std::string_view control : {"Grapple", "Crouch", "Reload", "By touch"})
+    for (const std::string_view control :
+         {"Grapple", "Crouch", "Reload", "Inventory", "Next slot", "Medkit: hold", "Throw if full"})
         EXPECT_TRUE(showsText(game, control)) << control;
+    EXPECT_FALSE(showsText(game, "By touch")) << "nobody has touched the screen";
+    {
+        const Finger corner(game, Vec2{4, 4});
+        match.step(2);
+    }
+    EXPECT_TRUE(showsText(game, "By touch"));
+}
+
+TEST(Hud, TheGhostsHintNamesTheInputInUse) {
+    TestMatch match({.clients = 1});
+    TestGame& game = match.host();
+    match.run(2);
+    kill(localFighter(game));
+    ASSERT_TRUE(match.runUntil([&] { return showsText(game, "You are out"); }, 5));
+    EXPECT_TRUE(showsText(game, "mouse button"));
+    EXPECT_FALSE(showsText(game, "stick"));
+    {
+        const Finger corner(game, Vec2{4, 4});
+        match.step(2);
+    }
+    EXPECT_TRUE(showsText(game, "Hold the right stick"));
 }
 
 TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
@@ -60,6 +87,28 @@ TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
     game.tap(Key::Escape);
     match.run(1);
     EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << "the pause menu";
+}
+
+TEST(Hud, AtEverySizeNothingInTheHudOrThePauseMenuCoversAnything) {
+    TestMatch match({.arena = flatArena(), .bots = 1});
+    TestGame& game = match.host();
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        game.game().display().fitWindow(window);
+        match.run(0.5f);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the HUD at " << size;
+        game.tap(Key::Escape);
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the pause menu at " << size;
+        EXPECT_FALSE(visible(game, "PlayerUI/HUD/StartNote/Controls"))
+            << "its ends would show beside the menu";
+        click(game, "Pause/Panel/Menu/Box/Body/Options");
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the options at " << size;
+        for (int back = 0; back < 2; ++back) game.tap(Key::Escape), match.run(0.6f);
+    }
 }
 
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
@@ -134,11 +183,20 @@ TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
     ASSERT_TRUE(awaitPanel(match, guest, "ClientMatchOver"));
     EXPECT_TRUE(showsText(guest, "Players Left: 1"));
     for (TestGame& peer : match.games()) EXPECT_TRUE(showsText(peer, "Well DOne Guest"));
+    EXPECT_FALSE(showsText(match.host(), "needs a second player"));
 
     click(guest, button("ClientMatchOver", "Home"));
     match.run(4);
     EXPECT_EQ(guest.scene().name(), scenes::lobby);
     EXPECT_EQ(match.host().scene().name(), scenes::main);
+}
+
+TEST(EndPanels, AFreeForAllStartedAloneSaysItNeedsASecondPlayer) {
+    TestMatch match;
+    TestGame& game = match.host();
+    ASSERT_TRUE(awaitPanel(match, game, "MatchOver"));
+    EXPECT_TRUE(showsText(game, "Well DOne"));
+    EXPECT_TRUE(showsText(game, "A free-for-all needs a second player"));
 }
 
 TEST(EndPanels, CoverTheGhostsHintToFly) {
@@ -152,14 +210,88 @@ TEST(EndPanels, CoverTheGhostsHintToFly) {
     EXPECT_FALSE(showsText(game, "You are out"));
 }
 
+// A player who never moved still has the controls strip at the foot of the screen; an end panel takes its
+// place, and at no size does any of its words or buttons lie over another.
+TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
+    enum class End { lost, won, lastStanding };
+    struct Case {
+        End end;
+        std::string panel;
+    };
+    const std::string strip = "PlayerUI/HUD/StartNote/Controls";
+    for (const auto& [end, panel] :
+         {Case{End::lost, "Lost"}, Case{End::won, "Won"}, Case{End::lastStanding, "MatchOver"}}) {
+        SCOPED_TRACE(panel);
+        const bool campaign = end != End::lastStanding;
+        TestMatch match({.clients = campaign ? 0 : 1, .bots = campaign ? 1 : 0, .health = 10000});
+        TestGame& game = match.host();
+        match.run(2);
+        ASSERT_TRUE(visible(game, strip));
+        switch (end) {
+        case End::lost: kill(localFighter(game)); break;
+        case End::won:
+            for (const Ref<BaseControl>& bot : game.scene().all<BaseControl>()) kill(bot->object());
+            break;
+        case End::lastStanding: kill(*copyOn(game, localFighter(match.client(0)))); break;
+        }
+        ASSERT_TRUE(awaitPanel(match, game, panel));
+        EXPECT_FALSE(visible(game, strip));
+        game.game().display().setFullScreen(false);
+        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                       PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+            game.game().display().fitWindow(window);
+            match.run(0.2f);
+            EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+            EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        }
+    }
+}
+
+/// A bot's bullet that hits the fighter's torso at once.
+void shootFromABot(TestGame& game, const GameObject& fighter) {
+    constexpr Vec3 besideTheTorso{-2, 0, 0};
+    constexpr float speed = 30;
+    GameObject& shot =
+        game.scene().instantiate(game.game().templates().find("Bullet"), fighter.position() + besideTheTorso);
+    shot.get<RigidBody>()->setVelocity(axis::right * speed);
+    shot.get<DamageDealer>()->fire({.damage = 1, .by = Attacker{.human = false}});
+}
+
+TEST(EndPanels, TheDefeatTellsWhatEndedTheRun) {
+    struct Case {
+        std::string_view message;
+        Liquid sea = Liquid::water;
+        bool onALedge = false;
+        bool shotFirst = false;
+    };
+    constexpr Vec3 overTheSea{300, 14, 0};
+    for (const Case& death : {Case{"You fell into the sea."}, Case{"You fell into the lava.", Liquid::lava},
+                              Case{"A bot knocked you into the lava.", Liquid::lava, false, true},
+                              Case{"The ground gave way under you.", Liquid::lava, true}}) {
+        SCOPED_TRACE(death.message);
+        Arena arena = flatArena({});
+        arena.ground = {{Substance::stone, rectangle({{-500, -70}, {150, flatGroundLevel}})}};
+        arena.sea = death.sea;
+        if (death.onALedge) arena.ledges = {{{overTheSea.x, overTheSea.y - 8}, 20}};
+        TestMatch match({.arena = arena, .bots = 1, .health = 10000});
+        TestGame& game = match.host();
+        GameObject& fighter = localFighter(game);
+        fighter.setPosition(overTheSea);
+        if (death.shotFirst) shootFromABot(game, fighter);
+        ASSERT_TRUE(awaitPanel(match, game, "Lost"));
+        EXPECT_TRUE(showsText(game, std::string(death.message)));
+    }
+}
+
 TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
     struct Case {
         std::string panel, name;
         int level;
         bool backToHome, nextLevel, retryLevel;
     };
-    // A campaign of 22 levels, so that its end is found from the arenas rather than a number.
-    constexpr int lastLevel = 21;
+    // A campaign one level longer than the shipped one, so that its end is found from the arenas rather than
+    // a number.
+    const int lastLevel = shippedLevelCount();
     for (const Case& press :
          {Case{"Won", "Next", 3, false, true, false}, Case{"Lost", "Retry", 3, false, false, true},
           Case{"Won", "Home", 3, true, false, false}, Case{"Won", "Next", lastLevel - 1, false, true, false},

@@ -1,17 +1,21 @@
 #include "combat/ghost_movement.h"
 #include "combat/health_ai.h"
+#include "engine/audio/audio.h"
 #include "engine/net/network.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/backgrounds.h"
+#include "world/biome_sound.h"
 #include "world/chunk.h"
 #include "world/chunk_load.h"
 #include "world/color_terrain.h"
 #include "world/fall_terrain.h"
+#include "world/fall_warning.h"
 #include "world/generate_terrain.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +70,7 @@ Color grassOf(TestGame& game) {
     return game.scene().find(groundParts::grass)->get<Drawable>()->color;
 }
 
-TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropIn) {
+TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropAndItsAmbienceIn) {
     TestMatch match({.clients = 1, .arena = meadow()});
     const GenerateTerrain& terrain = *match.host().scene().first<GenerateTerrain>();
     const Biome& biome = *terrain.BiomesCompare.front();
@@ -86,7 +90,12 @@ TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropIn) {
         EXPECT_EQ(grassOf(peer), biome.grassColor);
         EXPECT_EQ(layer(peer, 1)->sprite, biome.background);
         EXPECT_EQ(peer.scene().first<ColorBack>()->spr->color, biome.backColor);
+        const AudioSource& ambience = *peer.scene().first<BiomeSound>()->audioSource;
+        EXPECT_EQ(ambience.clip, biome.ambience);
+        EXPECT_GT(ambience.volume, 0.0f);
     }
+    for (const Biome& any : match.host().shared<BiomeCatalogue>().biomes)
+        EXPECT_GT(match.host().game().audio().length(any.ambience), 1.0) << any.name;
 }
 
 TEST(Terrain, ALateBiomeRecoloursAClientAndAnUnknownOneDoesNot) {
@@ -142,7 +151,7 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     ASSERT_TRUE(party.connect());
     TestGame& host = party.host();
     TestGame& client = party.client(0);
-    host.shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(host, modes::scavenger);
     client.shared<SyncData>().worldSize = 13;
     host.scene().load(scenes::main);
     host.run(2);
@@ -159,6 +168,61 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     EXPECT_FALSE(sliceAt(host, 210) || sliceAt(client, 210));
     EXPECT_EQ(sliceAt(host, 0)->position().y, 0);
     EXPECT_TRUE(party.runUntil([&] { return host.scene().first<HealthAI>()->dead(); }, 30));
+}
+
+/// What one peer saw of a piece: when it first showed cracks and shook, and when it dropped.
+struct Watched {
+    std::optional<double> cracked;
+    std::optional<double> shook;
+    std::optional<double> fell;
+
+    void look(const GameObject& piece, const std::vector<Vec3>& rest, double now) {
+        if (!cracked && piece.find("Crack")) cracked = now;
+        const auto meshes = piece.allBelow<MeshRenderer>();
+        for (std::size_t i = 0; i < meshes.size() && !shook; ++i)
+            if (glm::distance(meshes[i]->object().localPosition(), rest[i]) > 0.05f) shook = now;
+        if (!fell && piece.position().y < -0.1f) fell = now;
+    }
+};
+
+std::vector<Vec3> restOf(const GameObject& piece) {
+    std::vector<Vec3> rest;
+    for (const auto& mesh : piece.allBelow<MeshRenderer>()) rest.push_back(mesh->object().localPosition());
+    return rest;
+}
+
+TEST(Collapse, EveryPieceShakesAndCracksOnEveryPeerBeforeItDrops) {
+    Party party(1, TestGame::Content::tumblefire, [](TestGame& peer) { playOn(peer.game(), flatArena({})); });
+    ASSERT_TRUE(party.connect());
+    tickOnlyMode(party.host(), modes::scavenger);
+    ASSERT_TRUE(party.startMatch());
+
+    // Beyond x = 245 the world would drop at once; at x = 210 it waits 5 s.
+    struct Piece {
+        TestGame& peer;
+        float x;
+        Ref<GameObject> slice{};
+        std::vector<Vec3> rest{};
+        Watched seen{};
+    };
+    std::vector<Piece> pieces;
+    for (TestGame& peer : party.games())
+        for (const float x : {280.0f, 210.0f}) pieces.push_back({peer, x});
+    const auto watch = [&] {
+        for (Piece& piece : pieces) {
+            if (!piece.slice && (piece.slice = sliceAt(piece.peer, piece.x)))
+                piece.rest = restOf(*piece.slice);
+            if (piece.slice) piece.seen.look(*piece.slice, piece.rest, party.host().game().clock().now());
+        }
+        return std::ranges::all_of(pieces, [](const Piece& piece) { return piece.seen.fell.has_value(); });
+    };
+    ASSERT_TRUE(party.runUntil(watch, 8));
+
+    for (const Piece& piece : pieces) {
+        ASSERT_TRUE(piece.seen.cracked && piece.seen.shook) << piece.x;
+        EXPECT_GT(*piece.seen.fell - *piece.seen.cracked, FallWarning::lead - 0.1) << piece.x;
+        EXPECT_GT(*piece.seen.fell - *piece.seen.shook, FallWarning::lead - 0.1) << piece.x;
+    }
 }
 
 TEST(Collapse, LeavesTheGhostInsideTheArena) {

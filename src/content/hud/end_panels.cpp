@@ -1,10 +1,12 @@
 #include "content/hud/hud.h"
 #include "content/ui/dialogs.h"
 #include "engine/audio/audio_source.h"
+#include "frontend/defeat_cause.h"
 #include "frontend/hud_looks.h"
 #include "frontend/menu_looks.h"
 #include "frontend/update_ui.h"
 #include "match/get_winner_name.h"
+#include "match/lone_match_note.h"
 
 namespace tf {
 namespace {
@@ -100,6 +102,16 @@ private:
     UpdateUI& controller_;
 };
 
+/// A free-for-all needs somebody to fight, which a player who started one alone is told under the result.
+GameObject& withLoneNote(GameObject& panel) {
+    Text& line = addLabel(*panel.find("Box/Body"), "Alone",
+                          fromTop(messageDrop + messageHeight, waitingHeight), "", theme::note);
+    auto& note = line.object().add<LoneMatchNote>();
+    note.text = line;
+    note.message = "A free-for-all needs a second player: host, and have a friend join.";
+    return panel;
+}
+
 /// Has the panel's message written by a component whenever the panel opens.
 template <class Writer>
 GameObject& writtenBy(GameObject& panel) {
@@ -120,10 +132,11 @@ void addEndPanels(GameObject& canvas, UpdateUI& controller) {
     controller.won =
         writtenBy<BestGrade>(panels.forHost("Won", victory, {home(), retry(theme::blue), nextLevel()}));
     controller.clientWon = writtenBy<BestGrade>(panels.forClient("ClientWon", victory));
-    controller.deadMessageServer = panels.forHost("Lost", defeat, {home(), retry(theme::green)});
-    controller.deadMessageClient = panels.forClient("ClientLost", defeat);
+    controller.deadMessageServer =
+        writtenBy<DefeatCause>(panels.forHost("Lost", defeat, {home(), retry(theme::green)}));
+    controller.deadMessageClient = writtenBy<DefeatCause>(panels.forClient("ClientLost", defeat));
     controller.multiWonServer =
-        writtenBy<GetWinnerName>(panels.forHost("MatchOver", duel, {home(), nextMatch()}));
+        withLoneNote(writtenBy<GetWinnerName>(panels.forHost("MatchOver", duel, {home(), nextMatch()})));
     controller.clientMultiWon = writtenBy<GetWinnerName>(panels.forClient("ClientMatchOver", duel));
 }
 
