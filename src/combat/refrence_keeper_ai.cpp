@@ -81,8 +81,10 @@ void RefrenceKeeperAI::loseEverything() {
 void RefrenceKeeperAI::dropEverything(const Death& death) {
     death.whenLimp(*this, [this, replay = death.replay] {
         if (!replay && hasAuthority())
-            for (const Item* item : weaponInventory)
+            for (const Item* item : weaponInventory) {
+                if (item->id == Item::bareHandsId) continue; // Bare hands cannot lie in the world.
                 spawnItem->CmdSpawnKilled({}, object().position(), item->id, 0.0f, item->currentBullets);
+            }
         loseEverything();
     });
 }

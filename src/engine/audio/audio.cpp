@@ -1,11 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/ogg_file.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 namespace tf {
 
@@ -101,6 +103,12 @@ void Audio::stop(Voice voice) {
 
 double Audio::now() const {
     return mixer_ ? mixer_->music().now() : gameTime_;
+}
+
+void Audio::check(const AudioClip& clip) {
+    for (const std::string& path : pathsOf(clip))
+        if (OggFile(path).length() <= 0)
+            throw std::runtime_error("Cannot load the sound " + path + ": it is missing or no Ogg Vorbis file");
 }
 
 double Audio::length(const AudioClip& clip, int take) {

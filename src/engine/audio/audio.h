@@ -67,6 +67,8 @@ public:
     double length(const AudioClip& clip, int take = 0);
     /// A clip is one file of its name, or a folder of that name with the takes 1.ogg, 2.ogg and so on.
     int takes(const AudioClip& clip);
+    /// Throws, naming the file, if a take of the clip cannot be opened as a sound.
+    void check(const AudioClip& clip);
     void scheduleMusic(const AudioClip& clip, double time);
     /// The effects' room, which changes at once.
     void setRoom(const Room& room);

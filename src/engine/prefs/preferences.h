@@ -84,7 +84,8 @@ public:
     void erase(std::string_view key);
 
     /// Writes any changes out, and tells whether everything is on the disk now. A failure is logged, loses
-    /// nothing and is tried again later.
+    /// nothing and is tried again later; the player is told of it whenever changes made since the last word
+    /// could not be saved, so call this after a change that the player made.
     bool save();
     /// Makes the changes and saves them at once, for what the player must not see unless it is stored. If
     /// they cannot be saved they are taken back, and it returns false; the caller tells the player.
@@ -117,17 +118,22 @@ private:
         std::variant<std::monostate, Value, int> what;
     };
 
+    /// Without overflow.
+    static int sumWithin(int value, int amount);
     template <class T>
     const T* find(std::string_view key) const;
     void noteReset(std::string_view key) const;
     void set(std::string_view key, Value value);
     void store(std::string_view key, Value value);
+    void markChanged();
     void load();
     void take(Contents contents);
     void keepBackup(const std::string& text) const;
     void restoreBackup();
     std::filesystem::path keepAside(const std::filesystem::path& file);
-    bool write(bool tellPlayer);
+    /// What a failed write tells the player.
+    enum class Telling { nothing, firstFailure, everyChange };
+    bool write(Telling telling);
     void tryToTakeOver();
     bool holdsLock();
     bool takeLock();
@@ -152,6 +158,8 @@ private:
     mutable std::vector<std::string> untoldResets_;
     bool changed_ = false;
     bool failing_ = false;
+    /// Changes made since the player was last told that saving fails.
+    bool untold_ = false;
     /// The unreadable file could not be moved, and a save would fail on it every time.
     bool stuck_ = false;
     int reloads_ = 0;

@@ -266,10 +266,17 @@ TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
     EXPECT_FALSE(prefs.saveNow([&] { prefs.add("Counters", -100); }));
     EXPECT_EQ(prefs.getInt("Counters"), 375);
     EXPECT_EQ(prefs.takeNotices(), Notices{}) << "said once";
+    prefs.saveWhenDue(1);
+    EXPECT_EQ(prefs.takeNotices(), Notices{}) << "a retry tells nothing new";
+    prefs.setInt("showFPS", 1);
+    prefs.save();
+    EXPECT_EQ(prefs.takeNotices(), Notices{Notice::saveFailing})
+        << "a later change is not lost without a word";
 
     std::filesystem::remove(obstacle);
     prefs.saveWhenDue(1);
     EXPECT_EQ(Preferences(file).getInt("Counters"), 375);
+    EXPECT_EQ(Preferences(file).getInt("showFPS"), 1);
     EXPECT_EQ(prefs.takeNotices(), Notices{Notice::savingAgain});
 }
 
