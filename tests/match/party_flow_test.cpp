@@ -248,7 +248,7 @@ TEST(PartyStatus, ShowsForAHostAloneOnlyIfThePlayerChoseToHost) {
         pressLevel(game, 1);
         ASSERT_TRUE(
             alone.runUntil([&] { return static_cast<bool>(game.scene().find(objects::localPlayer)); }));
-        localFighter(game).get<HealthAI>()->CmdUpdateHealth(1e6f);
+        localFighter(game).get<HealthAI>()->CmdUpdateHealth(1000.0f);
         ASSERT_TRUE(alone.runUntil([&] { return visible(game, "PlayerUI/Lost"); }));
         alone.run(panelGuardSeconds);
         click(game, "PlayerUI/Lost/Box/Body/Home");
