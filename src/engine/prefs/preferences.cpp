@@ -285,7 +285,7 @@ void Preferences::restoreBackup() {
 }
 
 fs::path Preferences::keepAside(const fs::path& file) {
-    const fs::path aside = asideName(file_);
+    fs::path aside = asideName(file_);
     std::error_code error;
     fs::rename(file, aside, error);
     if (!error) {
