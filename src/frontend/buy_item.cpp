@@ -93,10 +93,10 @@ void BuyItem::Confirmed() {
                            fmt::format("{} could not be bought{} Your counters are untouched.", item->name,
                                        becauseUnsaved(*this)));
     }
-    log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
+    log::info("Bought {} number {}: {}", nameOf(item->shopItemType), item->itemID, item->name);
     for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {
         toggle->UpdateIntereact();
-        log::debug("Updated Interactables");
+        log::debug("Updated Interactables: {}", toggle->object().name());
     }
     showOwned();
     DeselectAll();

@@ -33,9 +33,17 @@ void ShowFPS::showStored() {
     show(stored::showFPS.read(prefs()) == 1);
 }
 
+void ShowFPS::lateUpdate(float) {
+    text->text = labelFor(stored::showFPS.read(prefs()) == 1);
+}
+
 void ShowFPS::show(bool shown) {
     fPSObject->setActive(shown);
-    text->text = shown ? "Hide FPS" : "Show FPS";
+    text->text = labelFor(shown);
+}
+
+const char* ShowFPS::labelFor(bool shown) {
+    return shown ? "Hide FPS" : "Show FPS";
 }
 
 /// From the frames' real length, since game time stops short at a tenth of a second a frame.

@@ -59,10 +59,17 @@ void EndPanel::switchedOn() {
     after(buttonDelay, [group] { group->interactable = true; });
 }
 
+/// This run's grade beside the best, so that a player sees whether they beat it.
 void BestGrade::switchedOn() {
+    const SyncData& match = shared<SyncData>();
     const auto levelCount = static_cast<int>(shared<ArenaCatalogue>().levels.size());
-    const auto record = levelRecord(prefs(), shared<SyncData>().chunkID, levelCount);
-    text->text = "Your best grade: " + StartCampaignLevel::gradeFor(record.value_or(0));
+    const auto record = levelRecord(prefs(), match.chunkID, levelCount);
+    std::string line = "Your best grade: " + StartCampaignLevel::gradeFor(record.value_or(0));
+    if (const auto body = scene().find(objects::localPlayer)) {
+        const float run = StartCampaignLevel::recordFor(body->get<HealthAI>()->health, match.health);
+        line = "This run: " + StartCampaignLevel::gradeFor(run) + "    " + line;
+    }
+    text->text = line;
 }
 
 void Spin::lateUpdate(float dt) {

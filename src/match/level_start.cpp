@@ -34,6 +34,11 @@ std::string StartCampaignLevel::gradeFor(float record) {
     return grades[static_cast<std::size_t>(step) - 1];
 }
 
+float StartCampaignLevel::recordFor(float health, int startHealth) {
+    constexpr float percent = 100;
+    return std::max(health, 0.0f) / static_cast<float>(startHealth) * percent;
+}
+
 void LevelStart::StartLevel() {
     writeSettings();
     run(launch());

@@ -9,6 +9,7 @@
 #include "frontend/player_identity.h"
 #include "frontend/shop_item.h"
 #include "support/installation.h"
+#include "support/log_capture.h"
 #include "support/party.h"
 #include "support/shop_driver.h"
 #include "support/ui_driver.h"
@@ -66,9 +67,11 @@ TEST_F(Shop, ABoughtMapIsPaidSavedAndPlayableAtOnce) {
 }
 
 TEST_F(Shop, NeverChargesTwiceOrOverdraws) {
+    const LogCapture log;
     buy(game(), "Robot");
     cardOf(game(), "Robot").get<BuyItem>()->Confirmed();
     EXPECT_EQ(prefs().getInt("Counters"), 125);
+    EXPECT_TRUE(log.contains("Bought Skin number 0: Robot")) << "the log names what was bought";
 
     click(game(), cardOf(game(), "Pirate"));
     prefs().setInt("Counters", 124);
