@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/harm.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -34,7 +35,8 @@ public:
     static constexpr float lethalDamage = 100000.0f;
 
     float damage = lethalDamage;
-    bool endKill = false; ///< Kills everybody, always.
+    bool endKill = false;   ///< Kills everybody, always.
+    Harm harm = Harm::lava; ///< What a player is told killed them.
 
 private:
     void contactBegan(const Contact& contact) override;

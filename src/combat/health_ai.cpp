@@ -4,6 +4,7 @@
 #include "combat/hazards.h"
 #include "combat/weapon_catalogue.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "shared/listener.h"
@@ -25,6 +26,10 @@ void HealthAI::update(float) {
 bool honestDamage(const Component& asker, float damage) {
     const float hardest = std::max(KillPlayer::lethalDamage, asker.shared<WeaponCatalogue>().largestDamage());
     return damage > 0.0f && damage <= hardest;
+}
+
+void HealthAI::noteHarm(Harm harm) {
+    harms.note(harm, clock().now());
 }
 
 bool HealthAI::claimKill(float damage) {

@@ -17,17 +17,30 @@ constexpr double roundingAllowance = 0.05;
 void ShowFPS::start() {
     // Through the canvas, since a hidden counter cannot be found by its name.
     if (!fPSObject) fPSObject = scene().find("NoDestroyCanvas")->find("FPS");
-    show(stored::showFPS.settle(prefs()) == 1);
+    stored::showFPS.settle(prefs());
+    showStored();
 }
 
 void ShowFPS::FPSSwitch() {
     stored::showFPS.flip(prefs());
+    showStored();
+}
+
+void ShowFPS::showStored() {
     show(stored::showFPS.read(prefs()) == 1);
+}
+
+void ShowFPS::lateUpdate(float) {
+    text->text = labelFor(stored::showFPS.read(prefs()) == 1);
 }
 
 void ShowFPS::show(bool shown) {
     fPSObject->setActive(shown);
-    text->text = shown ? "Hide FPS" : "Show FPS";
+    text->text = labelFor(shown);
+}
+
+const char* ShowFPS::labelFor(bool shown) {
+    return shown ? "Hide FPS" : "Show FPS";
 }
 
 void UpdateFPS::update(float dt) {

@@ -26,8 +26,10 @@ void UdpRelay::accept(Datagram datagram) {
     const bool down = datagram.sender == server_;
     if (down) {
         bytesDown_ += datagram.bytes.size();
+        ++datagramsDown_;
     } else {
         client_ = datagram.sender;
+        ++datagramsUp_;
     }
     if (cut || std::bernoulli_distribution(loss)(random_)) return;
     const Endpoint to = down ? client_ : server_;

@@ -4,9 +4,11 @@
 #include "engine/physics/physics.h"
 #include "engine/services/definition.h"
 #include "shared/names.h"
+#include "support/extra_arena.h"
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/delete_colliders.h"
+#include "world/fall_warning.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +50,17 @@ TEST(ArenaFile, IsRefusedWithItsNameAndField) {
     }
 }
 
+// A prop's picture is looked for when the game starts, not when a match first needs it, and the refusal says
+// which there are.
+TEST(ArenaFile, ThatNamesAPropWithoutAPictureIsRefusedWithThoseThatThereAre) {
+    const AssetsWithExtraArena assets(
+        [](std::string text) { return replaced(text, R"("tent")", R"("tepee")"); });
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                ThrowsMessage<DefinitionError>(
+                    AllOf(HasSubstr("_last_stand.json: props[3].art: is none of the props: banner, barrel, "),
+                          HasSubstr(", tent, torch, "))));
+}
+
 TEST(BiomeFile, IsRefusedWithItsNameAndField) {
     const std::string sound = R"({"name": "B", "BiomeIndex": 0, "background": "b", "grassColor": "#00ff00",
         "baseColor": "#000000", "trunkColor": "#000000", "rockColor": "#000000", "backColor": "#000000",
@@ -77,7 +90,7 @@ TEST(Arenas, HaveRoomAndGroundForEveryArrivalAndAreClosedAllRound) {
     game.step();
     game.scene().define("Empty", [](Scene&) {});
     const auto& levels = game.shared<ArenaCatalogue>().levels;
-    ASSERT_EQ(levels.size(), 21u);
+    ASSERT_EQ(std::ssize(levels), shippedLevelCount()) << "one level for each arena file";
     for (const Level& level : levels) {
         SCOPED_TRACE(level.name);
         game.scene().load("Empty");
@@ -119,6 +132,19 @@ TEST(Machinery, SpinsHangsAndDrops) {
     shot.add<Collider>(SphereShape{});
     shot.add<RigidBody>().setVelocity(axis::right * 30.0f);
     EXPECT_TRUE(match.runUntil([&] { return !scene.find("Ledge") && !scene.find("Stalactite"); }, 6));
+}
+
+TEST(Machinery, ALedgeCracksUnderAFighterAndHoldsUntilTheWarningEnds) {
+    Arena arena = flatArena({});
+    arena.ledges = {{{300, 20}, 20}};
+    TestMatch match({.arena = arena});
+    GameObject& ledge = *match.host().scene().find("Ledge");
+    localFighter(match.host()).setPosition({300, 28, 0});
+    ASSERT_TRUE(match.runUntil([&] { return static_cast<bool>(ledge.find("Crack")); }, 2));
+
+    const auto dropped = [&] { return ledge.position().y < 19.9f; };
+    EXPECT_FALSE(match.runUntil(dropped, FallWarning::lead - 0.1f));
+    EXPECT_TRUE(match.runUntil(dropped, 0.3f));
 }
 
 TEST(DeleteColliders, RemovesTheFirstChildOnTheServerAlone) {

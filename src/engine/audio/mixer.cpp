@@ -1,16 +1,21 @@
 #include "engine/audio/mixer.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include "engine/core/log.h"
+
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tf {
 namespace {
 
-/// More copies of one sound at once only add up to noise and clipping.
+/// More copies of one sound at once, whatever their takes, only add up to noise and clipping.
 constexpr int voicesPerClip = 3;
 /// Headroom under full scale, in which the output's limiter can catch a pile of loud sounds without
 /// overshooting.
@@ -24,6 +29,27 @@ void place(unsigned source, float pan) {
     alSource3f(source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
 }
 
+/// Without a device, the sound libraries explain on the terminal at length why, before the game says so in
+/// one line. Their words show with the debug lines, and are kept out of sight otherwise.
+ALCdevice* openPlaybackQuietly() {
+    if (log::printsDebugLines()) return alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal < 0 || nowhere < 0) {
+        for (const int file : {terminal, nowhere})
+            if (file >= 0) close(file);
+        return alcOpenDevice(nullptr);
+    }
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
@@ -34,7 +60,7 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
         ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Audio::sampleRate,
         ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     const bool recorded = output == AudioOutput::recorded;
-    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : openPlaybackQuietly();
     if (!device) return nullptr;
     if (ALCcontext* context = alcCreateContext(device, recorded ? recordedFormat.data() : limited.data()))
         return std::make_unique<Mixer>(device, context);
@@ -71,9 +97,9 @@ Mixer::~Mixer() {
 Audio::Voice Mixer::play(const std::string& path, const Playback& playback, bool loop) {
     alcSetThreadContext(context_);
     const unsigned buffer = bufferOf(path);
-    Channel& channel = channelFor(buffer);
+    Channel& channel = channelFor(playback.clip);
     channel.voice = ++lastVoice_;
-    channel.buffer = buffer;
+    channel.clip = playback.clip;
     channel.gain = playback.gain;
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<int>(buffer));
@@ -119,11 +145,11 @@ bool Mixer::playing(const Channel& channel) {
 
 /// The oldest copy of a sound gives way to a new one once there are enough of them; otherwise a free voice,
 /// or the quietest.
-Mixer::Channel& Mixer::channelFor(unsigned buffer) {
+Mixer::Channel& Mixer::channelFor(const AudioClip& clip) {
     Channel* oldestCopy = nullptr;
     int copies = 0;
     for (Channel& channel : channels_) {
-        if (channel.buffer != buffer || !playing(channel)) continue;
+        if (channel.clip != clip || !playing(channel)) continue;
         ++copies;
         if (!oldestCopy || channel.voice < oldestCopy->voice) oldestCopy = &channel;
     }

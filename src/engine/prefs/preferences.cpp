@@ -40,11 +40,6 @@ fs::path asideName(const fs::path& file) {
     }
 }
 
-std::optional<Preferences::Values> readValues(const fs::path& file) {
-    const auto text = readFile(file);
-    return text ? decodePreferences(*text) : std::nullopt;
-}
-
 /// A dangling link counts as a damaged file, not as none.
 bool present(const fs::path& file) {
     std::error_code error;
@@ -70,6 +65,15 @@ std::string inPlainWords(const std::error_code& error) {
     }
 }
 
+/// Tells whether there was one.
+template <class Map>
+bool eraseKey(Map& map, std::string_view key) {
+    const auto entry = map.find(key);
+    if (entry == map.end()) return false;
+    map.erase(entry);
+    return true;
+}
+
 int clampedSum(int value, int amount) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, INT_MIN, INT_MAX));
 }
@@ -80,14 +84,9 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
-    std::error_code ignored;
-    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
+    makeFolder();
     lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) {
-        log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
-        problem_ = inUseProblem;
-        notices_.push_back(Notice::inUse);
-    }
+    if (!lock_) tellInUse();
     load();
 }
 
@@ -97,15 +96,29 @@ Preferences::~Preferences() {
 
 template <class T>
 const T* Preferences::find(std::string_view key) const {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+        const T* value = std::get_if<T>(&entry->second);
+        if (!value) noteReset(key);
+        return value;
+    }
+    if (foreign_.contains(key)) noteReset(key);
+    return nullptr;
+}
+
+void Preferences::noteReset(std::string_view key) const {
+    if (resetKeys_.emplace(key).second) {
+        log::warn("{} holds a value of another kind under \"{}\": reading the default", file_.string(), key);
+        untoldResets_.emplace_back(key);
+    }
 }
 
 bool Preferences::has(std::string_view key) const {
-    return values_.contains(key);
+    return values_.contains(key) || foreign_.contains(key);
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
+    if (const auto entry = foreign_.find(key); entry != foreign_.end())
+        if (const auto held = heldWholeNumber(entry->second)) return *held;
     const int* value = find<int>(key);
     return value ? *value : fallback;
 }
@@ -140,9 +153,9 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::erase(std::string_view key) {
-    const auto entry = values_.find(key);
-    if (entry == values_.end()) return;
-    values_.erase(entry);
+    if (!has(key)) return;
+    eraseKey(values_, key);
+    eraseKey(foreign_, key);
     changed_ = true;
     if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), {}});
 }
@@ -156,6 +169,7 @@ void Preferences::set(std::string_view key, Value value) {
 }
 
 void Preferences::store(std::string_view key, Value value) {
+    if (eraseKey(foreign_, key)) changed_ = true;
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
@@ -169,19 +183,27 @@ bool Preferences::save() {
 bool Preferences::saveNow(const std::function<void()>& change) {
     const Values before = values_;
     const bool changedBefore = changed_;
+    const bool heldBefore = lock_ != nullptr;
     const auto waitingBefore = static_cast<std::ptrdiff_t>(waiting_.size());
     change();
     if (write(false)) return true;
     values_ = before;
     changed_ = changedBefore;
-    waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
+    if (heldBefore && !lock_)
+        waiting_ = changesSinceSaved();
+    else
+        waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
     return false;
 }
 
 void Preferences::saveWhenDue(float elapsedSeconds) {
-    if (!file_.empty() && !lock_) {
-        secondsSinceLockTried_ += elapsedSeconds;
-        if (secondsSinceLockTried_ >= lockRetryDelay) tryToTakeOver();
+    secondsSinceLockTried_ += elapsedSeconds;
+    if (!file_.empty() && secondsSinceLockTried_ >= lockRetryDelay) {
+        secondsSinceLockTried_ = 0;
+        if (lock_)
+            holdsLock();
+        else
+            tryToTakeOver();
     }
     if (!changed_) return;
     unsavedSeconds_ += elapsedSeconds;
@@ -193,8 +215,8 @@ void Preferences::saveWhenDue(float elapsedSeconds) {
 bool Preferences::write(bool tellPlayer) {
     unsavedSeconds_ = 0;
     if (!changed_ || file_.empty()) return true;
-    if (!lock_ || stuck_) return false;
-    const std::string text = encodePreferences(values_);
+    if (stuck_ || !holdsLock()) return false;
+    const std::string text = encodePreferences(values_, foreign_);
     try {
         replaceFile(file_, text);
     } catch (const std::system_error& error) {
@@ -205,22 +227,31 @@ bool Preferences::write(bool tellPlayer) {
         return false;
     }
     keepBackup(text);
+    saved_ = {values_, foreign_};
     if (failing_) notices_.push_back(Notice::savingAgain);
     changed_ = failing_ = false;
     return true;
 }
 
 void Preferences::load() {
+    values_.clear();
+    foreign_.clear();
     if (!present(file_)) return;
     const auto text = readFile(file_);
-    if (auto values = text ? decodePreferences(*text) : std::nullopt) {
-        values_ = std::move(*values);
+    if (auto contents = text ? decodePreferences(*text) : std::nullopt) {
+        saved_ = *contents;
+        take(std::move(*contents));
         if (lock_) keepBackup(*text);
         return;
     }
     // The game that writes the file deals with it.
-    if (lock_) keepAside();
+    if (lock_) keptAside_ = keepAside(file_);
     restoreBackup();
+}
+
+void Preferences::take(Contents contents) {
+    values_ = std::move(contents.values);
+    foreign_ = std::move(contents.foreign);
 }
 
 /// A backup that a full disk keeps from being written stays as it was, one save behind at worst.
@@ -234,58 +265,120 @@ void Preferences::keepBackup(const std::string& text) const {
     }
 }
 
+/// A damaged backup is kept aside too, since the next save would overwrite what may still be rescued.
 void Preferences::restoreBackup() {
-    if (auto values = readValues(backupOf(file_))) {
+    const fs::path backup = backupOf(file_);
+    if (!present(backup)) {
+        log::warn("No backup of {}: starting on defaults", file_.string());
+        notices_.push_back(Notice::startedAfresh);
+        return;
+    }
+    const auto text = readFile(backup);
+    if (auto contents = text ? decodePreferences(*text) : std::nullopt) {
         log::warn("Loaded the backup of {}", file_.string());
-        values_ = std::move(*values);
+        take(std::move(*contents));
         changed_ = true;
         notices_.push_back(Notice::restored);
         save();
-    } else {
-        log::warn("No backup of {} either: starting on defaults", file_.string());
-        notices_.push_back(Notice::startedAfresh);
-    }
-}
-
-void Preferences::keepAside() {
-    const fs::path aside = asideName(file_);
-    std::error_code error;
-    fs::rename(file_, aside, error);
-    if (!error) {
-        log::warn("Cannot read {}: kept as {}", file_.string(), aside.string());
-        keptAside_ = aside;
         return;
     }
-    log::warn("Cannot read or move {} ({}): nothing will be saved", file_.string(), error.message());
+    log::warn("The backup of {} cannot be read either: starting on defaults", file_.string());
+    if (lock_) backupKeptAside_ = keepAside(backup);
+    notices_.push_back(Notice::bothDamaged);
+}
+
+fs::path Preferences::keepAside(const fs::path& file) {
+    const fs::path aside = asideName(file_);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (!error) {
+        log::warn("Cannot read {}: kept as {}", file.string(), aside.string());
+        return aside;
+    }
+    log::warn("Cannot read or move {} ({}): nothing will be saved", file.string(), error.message());
     problem_ = "the damaged save cannot be moved aside";
     stuck_ = true;
     notices_.push_back(Notice::saveFailing);
+    return {};
 }
 
 void Preferences::tryToTakeOver() {
-    secondsSinceLockTried_ = 0;
-    lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) return;
+    if (!takeLock()) return;
     log::info("{} is free again: saving", file_.string());
-    values_.clear();
-    load();
-    for (const Change& change : waiting_) replay(change);
-    changed_ = changed_ || !waiting_.empty();
-    waiting_.clear();
     notices_.push_back(Notice::takenOver);
     save();
+}
+
+/// A game that holds the lock reads the file once, at the start, so it must never miss that it has lost the
+/// lock: a second game could then take it and write at the same time. It is looked at before every write
+/// and once a second, and taken again if it can be; if not, the store waits as one that never had it.
+bool Preferences::holdsLock() {
+    if (!lock_) return false;
+    if (lock_->stillHeld()) return true;
+    log::warn("The lock of {} has gone: taking it again", file_.string());
+    waiting_ = changesSinceSaved();
+    lock_.reset();
+    if (takeLock()) return true;
+    tellInUse();
+    return false;
+}
+
+/// What is on the disk goes on top of what another game may have written meanwhile; where the file has
+/// gone, with its folder perhaps, this store holds all there is and writes it whole.
+bool Preferences::takeLock() {
+    makeFolder();
+    lock_ = FileLock::tryTake(beside(file_, ".lock"));
+    if (!lock_) return false;
+    if (present(file_)) {
+        load();
+        ++reloads_;
+        for (const Change& change : waiting_) replay(change);
+        changed_ = changed_ || !waiting_.empty();
+    } else {
+        changed_ = true;
+    }
+    waiting_.clear();
+    return true;
+}
+
+std::vector<Preferences::Change> Preferences::changesSinceSaved() const {
+    std::vector<Change> changes;
+    for (const auto& [key, value] : values_) {
+        const auto saved = saved_.values.find(key);
+        if (saved == saved_.values.end() || saved->second != value) changes.push_back({key, value});
+    }
+    const auto noteErased = [&](const auto& saved) {
+        for (const auto& entry : saved)
+            if (!has(entry.first)) changes.push_back({entry.first, std::monostate{}});
+    };
+    noteErased(saved_.values);
+    noteErased(saved_.foreign);
+    return changes;
+}
+
+void Preferences::makeFolder() const {
+    std::error_code ignored;
+    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
+}
+
+void Preferences::tellInUse() {
+    log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
+    problem_ = inUseProblem;
+    notices_.push_back(Notice::inUse);
 }
 
 void Preferences::replay(const Change& change) {
     std::visit(
         [&](const auto& what) {
             using What = std::decay_t<decltype(what)>;
-            if constexpr (std::is_same_v<What, std::monostate>)
+            if constexpr (std::is_same_v<What, std::monostate>) {
                 values_.erase(change.key);
-            else if constexpr (std::is_same_v<What, Value>)
-                values_.insert_or_assign(change.key, what);
-            else
-                values_.insert_or_assign(change.key, clampedSum(getInt(change.key), what));
+                foreign_.erase(change.key);
+            } else if constexpr (std::is_same_v<What, Value>) {
+                store(change.key, what);
+            } else {
+                store(change.key, clampedSum(getInt(change.key), what));
+            }
         },
         change.what);
 }

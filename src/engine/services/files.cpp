@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -93,12 +94,20 @@ std::unique_ptr<FileLock> FileLock::tryTake(const fs::path& lockFile) {
     constexpr mode_t ownerOnly = 0600;
     int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly);
     if (descriptor < 0) descriptor = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::unique_ptr<FileLock>(new FileLock(-1));
+    if (descriptor < 0) return std::unique_ptr<FileLock>(new FileLock(lockFile, -1));
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor);
         return nullptr;
     }
-    return std::unique_ptr<FileLock>(new FileLock(descriptor));
+    return std::unique_ptr<FileLock>(new FileLock(lockFile, descriptor));
+}
+
+bool FileLock::stillHeld() const {
+    if (descriptor_ < 0) return true;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(descriptor_, &held) != 0 || ::stat(lockFile_.c_str(), &named) != 0) return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 FileLock::~FileLock() {

@@ -30,9 +30,15 @@ public:
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
 
-private:
-    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+    /// False once the lock file has been deleted or replaced, by a hand or another program: then a second
+    /// process can take a lock of the same name, and this one has lost the right to write.
+    bool stillHeld() const;
 
+private:
+    FileLock(std::filesystem::path lockFile, int descriptor)
+        : lockFile_(std::move(lockFile)), descriptor_(descriptor) {}
+
+    std::filesystem::path lockFile_;
     int descriptor_;
 };
 

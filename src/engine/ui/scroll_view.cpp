@@ -15,6 +15,7 @@ void ScrollView::lateUpdate(float) {
     const UiFrame view = content->object().get<RectTransform>()->frame();
     if (view.collapsed()) return;
     const float viewHeight = std::round(view.size().y);
+    pageHeight_ = viewHeight;
     const bool follow = followsEnd && position_ >= range_;
     range_ = std::max(content->height() - viewHeight, 0.0f);
     scrollBy(follow ? range_ : 0);

@@ -21,6 +21,8 @@ public:
     bool canScroll() const { return range_ > 0; }
     /// Towards the end, in canvas units.
     void scrollBy(float distance);
+    /// Of the part that is in view, in canvas units.
+    float pageHeight() const { return pageHeight_; }
 
 private:
     void lateUpdate(float dt) override;
@@ -28,6 +30,7 @@ private:
 
     float position_ = 0;
     float range_ = 0;
+    float pageHeight_ = 0;
 };
 
 } // namespace tf
