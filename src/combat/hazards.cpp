@@ -26,6 +26,7 @@ void DamageSpike::contactBegan(const Contact& contact) {
     damagable = false;
     after(pause, [this] { damagable = true; });
 
+    victim->noteHarm(Harm::spikes);
     if (victim->hasAuthority()) victim->CmdUpdateHealth(damage);
     audioSource->playOneShot(splat, heard(*this, hitLoudness));
     if (particle && isRootOrLimbEnd(*contact.other)) sprayFromBody(particle, contact);
@@ -42,6 +43,7 @@ void KillPlayer::contactBegan(const Contact& contact) {
 
 void KillPlayer::kill(HealthAI& victim) {
     if (victim.dead()) return; // A corpse lying in the zone would send its damage for ever.
+    victim.noteHarm(harm);
     victim.CmdUpdateHealth(damage);
     run(DamageDelay());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/harm.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -32,6 +33,7 @@ class KillPlayer final : public Component {
 public:
     float damage = 100000.0f; ///< Health taken: more than anybody has.
     bool endKill = false;     ///< Kills everybody, always.
+    Harm harm = Harm::lava;   ///< What a player is told killed them.
 
 private:
     void contactBegan(const Contact& contact) override;

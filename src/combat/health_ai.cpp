@@ -2,6 +2,7 @@
 
 #include "combat/ghost_movement.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "shared/listener.h"
@@ -18,6 +19,10 @@ void HealthAI::start() {
 
 void HealthAI::update(float) {
     if (health <= 0.0f && !std::exchange(deaded, true)) run(DestroyPlayer());
+}
+
+void HealthAI::noteHarm(Harm harm) {
+    harms.note(harm, clock().now());
 }
 
 bool HealthAI::claimKill(float damage) {

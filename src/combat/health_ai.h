@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/death.h"
+#include "combat/harm.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/net/network_behaviour.h"
 #include "engine/scene/signal.h"
@@ -27,6 +28,10 @@ public:
     /// The campaign's won panel, which the HUD hands to this device's fighter: after the win, a death does
     /// not linger.
     Ref<GameObject> wonPanel;
+
+    /// What has hurt the body, as this peer saw it.
+    HarmLog harms;
+    void noteHarm(Harm harm);
 
     /// Once when this peer sees the body die, and again whenever the server replays the death.
     Signal<const Death&> died;

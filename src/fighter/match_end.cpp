@@ -8,6 +8,7 @@
 #include "fighter/player_control.h"
 #include "frontend/game_services.h"
 #include "frontend/update_ui.h"
+#include "match/level_start.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
@@ -53,8 +54,7 @@ void MatchEnd::showLastStanding() const {
 
 void MatchEnd::recordGrade() const {
     const SyncData& match = fighter_.shared<SyncData>();
-    const float percent =
-        std::max(*fighter_.health->health, 0.0f) / static_cast<float>(match.health) * 100.0f;
+    const float percent = StartCampaignLevel::recordFor(fighter_.health->health, match.health);
     const std::string key = prefKeys::levelRecord(match.chunkID);
     Preferences& prefs = fighter_.prefs();
     if (!prefs.has(key) || prefs.getFloat(key) < percent) prefs.setFloat(key, percent);

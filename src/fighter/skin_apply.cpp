@@ -1,7 +1,10 @@
 #include "fighter/skin_apply.h"
 
+#include "engine/game.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/sprite_renderer.h"
 #include "frontend/shop_item.h"
+#include "shared/pref_keys.h"
 
 namespace tf {
 
@@ -12,6 +15,11 @@ void SkinApply::UpdateSkin(int id) {
 void SkinApply::wear(const std::vector<Sprite>& skin) {
     for (std::size_t i = 0; i < std::min(skin.size(), spriteRenderers.size()); ++i)
         for (const Ref<SpriteRenderer>& part : spriteRenderers[i]) part->sprite = skin[i];
+}
+
+int chosenSkin(Game& game) {
+    const int id = game.prefs().getInt(prefKeys::selectedSkin, SkinApply::defaultSkin);
+    return game.shared().get<ShopCatalogue>().find(ShopItemType::Skin, id) ? id : SkinApply::defaultSkin;
 }
 
 } // namespace tf

@@ -5,6 +5,7 @@
 
 namespace tf {
 
+class Game;
 class SpriteRenderer;
 
 /// Dresses a body in a skin.
@@ -24,5 +25,8 @@ public:
 private:
     void wear(const std::vector<Sprite>& skin);
 };
+
+/// The skin that the player chose, or the default one where the store names no skin of the shop.
+int chosenSkin(Game& game);
 
 } // namespace tf

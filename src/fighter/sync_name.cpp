@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "fighter/colour_setter_ai.h"
 #include "fighter/colour_setter_load.h"
+#include "fighter/heap_mark.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
@@ -39,7 +40,10 @@ void SyncName::lateUpdate(float) {
     if (!parent && !hadParent_) return;
     hadParent_ = true;
     if (!parent || (healthAI && healthAI->deaded)) object().destroy();
-    if (parent) object().setPosition(parent->drawnPose().position + offset);
+    if (!parent) return;
+    const Vec3 overBody = parent->drawnPose().position + offset;
+    const Ref<HeapMark> heap = parent->get<HeapMark>();
+    object().setPosition(heap ? heap->clearOfHeap(overBody) : overBody);
 }
 
 void SyncName::UpdateName() {

@@ -2,10 +2,13 @@
 
 #include "combat/item_check.h"
 #include "combat/world_weapon.h"
+#include "engine/game.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "frontend/update_ui.h"
 #include "shared/names.h"
 
@@ -45,7 +48,9 @@ void PickupPrompt::lateUpdate(float) {
 }
 
 void GhostHint::lateUpdate(float) {
-    hint->setActive(scene().findTagged(tags::ownGhost) && !(controller && controller->showsEnd()));
+    const bool shown = scene().findTagged(tags::ownGhost) && !(controller && controller->showsEnd());
+    hint->object().setActive(shown);
+    if (shown) hint->text = game().ui().touched() ? byTouch : byMouse;
 }
 
 } // namespace tf

@@ -4,12 +4,14 @@
 #include "engine/scene/component.h"
 
 #include <array>
+#include <string>
 
 // Parts of the HUD that draw the player's eye to something that has just happened or can be done now.
 namespace tf {
 
 class Image;
 class RectTransform;
+class Text;
 class UpdateUI;
 
 /// Turns the health bar from green to red as it empties, and flashes the screen's edge on a hit.
@@ -40,8 +42,11 @@ private:
 /// Shows a hint for as long as this device's player is a ghost, until the match's end panel covers the fight.
 class GhostHint final : public Component {
 public:
-    Ref<GameObject> hint;
+    Ref<Text> hint;
     Ref<UpdateUI> controller;
+    /// How to fly, for a player who has used only the mouse, and for one who has touched the screen.
+    std::string byMouse;
+    std::string byTouch;
 
 private:
     void lateUpdate(float dt) override;

@@ -7,10 +7,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "fighter/player_control.h"
+#include "match/level_records.h"
 #include "match/level_start.h"
 #include "shared/names.h"
-#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 namespace tf {
 namespace {
@@ -58,9 +59,17 @@ void EndPanel::switchedOn() {
     after(buttonDelay, [group] { group->interactable = true; });
 }
 
+/// This run's grade beside the best, so that a player sees whether they beat it.
 void BestGrade::switchedOn() {
-    const float record = prefs().getFloat(prefKeys::levelRecord(shared<SyncData>().chunkID));
-    text->text = "Your best grade: " + StartCampaignLevel::gradeFor(record);
+    const SyncData& match = shared<SyncData>();
+    const auto levelCount = static_cast<int>(shared<ArenaCatalogue>().levels.size());
+    const auto record = levelRecord(prefs(), match.chunkID, levelCount);
+    std::string line = "Your best grade: " + StartCampaignLevel::gradeFor(record.value_or(0));
+    if (const auto body = scene().find(objects::localPlayer)) {
+        const float run = StartCampaignLevel::recordFor(body->get<HealthAI>()->health, match.health);
+        line = "This run: " + StartCampaignLevel::gradeFor(run) + "    " + line;
+    }
+    text->text = line;
 }
 
 void Spin::lateUpdate(float dt) {

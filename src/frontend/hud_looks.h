@@ -41,7 +41,7 @@ private:
     void switchedOn() override;
 };
 
-/// Tells the record of the level that has just been won.
+/// Tells the grade of the level that has just been won, and the record.
 class BestGrade final : public Component {
 public:
     Ref<Text> text;

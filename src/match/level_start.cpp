@@ -8,11 +8,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "match/level_records.h"
 #include "match/loading_cover.h"
 #include "match/session.h"
 #include "shared/names.h"
-#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 #include <algorithm>
 
@@ -31,6 +32,11 @@ constexpr float percentPerGrade = 10.0f;
 std::string StartCampaignLevel::gradeFor(float record) {
     const float step = std::clamp(record / percentPerGrade, 1.0f, static_cast<float>(grades.size()));
     return grades[static_cast<std::size_t>(step) - 1];
+}
+
+float StartCampaignLevel::recordFor(float health, int startHealth) {
+    constexpr float percent = 100;
+    return std::max(health, 0.0f) / static_cast<float>(startHealth) * percent;
 }
 
 void LevelStart::StartLevel() {
@@ -74,11 +80,11 @@ void MultiplayerStart::writeSettings() {
 }
 
 void StartCampaignLevel::start() {
-    const std::string record = prefKeys::levelRecord(chunkID);
-    const bool won = prefs().has(record);
-    object().child(0).get<Text>()->text =
-        won ? "Grade: " + gradeFor(prefs().getFloat(record)) : "Uncompleted";
-    const bool open = won || chunkID == 0 || prefs().has(prefKeys::levelRecord(chunkID - 1));
+    const int levelCount = static_cast<int>(shared<ArenaCatalogue>().levels.size());
+    const auto record = levelRecord(prefs(), chunkID, levelCount);
+    const bool won = record.has_value();
+    object().child(0).get<Text>()->text = won ? "Grade: " + gradeFor(*record) : "Uncompleted";
+    const bool open = won || chunkID == 0 || levelRecord(prefs(), chunkID - 1, levelCount);
     if (!open) object().get<Button>()->interactable = false;
     progressKnown.emit(won ? Progress::won : open ? Progress::open : Progress::locked);
 }

@@ -39,6 +39,8 @@ public:
 
     /// For the share of health, in percent, with which a level was won.
     static std::string gradeFor(float record);
+    /// A won level's record: the share of its starting health, in percent, that the fighter kept.
+    static float recordFor(float health, int startHealth);
 
     enum class Progress { locked, open, won };
 

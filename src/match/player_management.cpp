@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "fighter/ai_setup.h"
 #include "fighter/spawn_rocket_ai.h"
+#include "frontend/shop_item.h"
 #include "match/players_left.h"
+#include "match/set_maps_and_gamemodes.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
 
@@ -73,13 +75,18 @@ Routine PlayerManagement::bindPlayersLeft() {
         display->playerManagement = this;
 }
 
+/// One of the ticked modes; with none ticked, any that the host may play. A mode that was never bought is
+/// never drawn, whatever the flags say.
 int PlayerManagement::ChooseGamemode() {
-    const std::vector<bool>& enabled = shared<SyncData>().gameModes;
-    const bool anyEnabled = std::ranges::count(enabled, true) > 0;
-    int mode = 0;
-    do mode = random().range(0, static_cast<int>(enabled.size()));
-    while (anyEnabled && !enabled[mode]);
-    return mode;
+    const std::vector<bool>& ticked = shared<SyncData>().gameModes;
+    std::vector<int> playable;
+    for (int mode = 0; mode < modes::count; ++mode)
+        if (mayPlay(prefs(), shared<ShopCatalogue>(), ShopItemType::Gamemode, mode)) playable.push_back(mode);
+    std::vector<int> chosen;
+    std::ranges::copy_if(playable, std::back_inserter(chosen),
+                         [&](int mode) { return mode < std::ssize(ticked) && ticked[mode]; });
+    std::vector<int>& pool = chosen.empty() ? playable : chosen;
+    return pool.empty() ? modes::classic : random().pick(pool);
 }
 
 void PlayerManagement::GameModeUpdate() {

@@ -10,7 +10,6 @@
 #include "fighter/skin_apply.h"
 #include "fighter/sync_name.h"
 #include "match/player_management.h"
-#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
 namespace tf {
@@ -28,7 +27,7 @@ void PlayerManagement::joinParty() {
 
     if (!isServer()) object().get<LobbyPlayer>()->CmdChangeReadyState(true);
     SyncData& player = shared<SyncData>();
-    player.skinID = prefs().getInt(prefKeys::selectedSkin, SkinApply::defaultSkin);
+    player.skinID = chosenSkin(game());
     CmdSetColorAndName(player.name, choosePlayerColor(*this), player.skinID);
 }
 

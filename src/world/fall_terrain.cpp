@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
+#include "world/fall_warning.h"
 #include "world/generate_terrain.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ constexpr float secondsUntilGone = 10;
 constexpr float publishPeriod = 0.1f;
 /// A free-for-all draws its mode in the first frames of the match.
 constexpr float modeSettledAfter = 0.25f;
+/// Even the pieces at the very ends, which would go at once, warn in full first.
+constexpr float earliestFall = modeSettledAfter + FallWarning::lead;
 
 } // namespace
 
@@ -29,9 +32,16 @@ void FallTerrain::StartWrapper(float headStart) {
 
 Routine FallTerrain::ReplaceRigidbody(float headStart) {
     const auto worldSize = static_cast<float>(scene().first<GenerateTerrain>()->size);
-    time = std::clamp(worldSize * secondsPerChunk - std::abs(object().position().x / closingSpeed), 0.0f,
-                      longestWait);
-    co_await seconds(time - headStart);
+    const float delay = std::clamp(
+        worldSize * secondsPerChunk - std::abs(object().position().x / closingSpeed), 0.0f, longestWait);
+    time = std::max(delay, earliestFall);
+    const float untilFall = std::max(time - headStart, 0.0f);
+    const float warned = std::min(untilFall, FallWarning::lead);
+    co_await seconds(untilFall - warned);
+    const Ref<FallWarning> warning = object().get<FallWarning>();
+    if (warning) warning->begin(warned);
+    co_await seconds(warned);
+    if (warning) warning->dropped();
 
     DestroySlow();
     if (object().childCount() > 0) passThroughTerrain();

@@ -6,6 +6,7 @@
 #include "match/player_management.h"
 #include "shared/pref_keys.h"
 #include "support/test_match.h"
+#include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,16 @@ TEST(MatchEndTest, ALevelIsWonWhenTheBotsAreDeadHoweverEarlyAndWhoeverElseLives)
     }
 }
 
-TEST(MatchEndTest, TheRecordIsTheBestShareOfHealth) {
+TEST(MatchEndTest, TheRecordIsTheBestShareOfHealthAndThePanelShowsItBesideThisRun) {
     struct Case {
         std::optional<float> stored;
         float damage;
         float record;
+        std::string_view panel;
     };
-    for (const Case& c : {Case{{}, 120, 40}, Case{40, 140, 40}, Case{40, 80, 60}}) {
+    for (const Case& c : {Case{{}, 120, 40, "This run: D Plus    Your best grade: D Plus"},
+                          Case{40, 140, 40, "This run: D    Your best grade: D Plus"},
+                          Case{40, 80, 60, "This run: C Plus    Your best grade: C Plus"}}) {
         TestMatch match({.bots = 1, .health = 200});
         Preferences& prefs = match.host().game().prefs();
         if (c.stored) prefs.setFloat("0level", *c.stored);
@@ -53,6 +57,7 @@ TEST(MatchEndTest, TheRecordIsTheBestShareOfHealth) {
         match.run(untilPanelsOpen);
         EXPECT_FLOAT_EQ(prefs.getFloat("0level", -1), c.record);
         EXPECT_FALSE(hudOf(match.host()).deadMessageServer->active());
+        EXPECT_TRUE(showsText(match.host(), std::string(c.panel))) << c.panel;
     }
 }
 

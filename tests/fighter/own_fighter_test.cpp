@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "fighter/colour_setter_ai.h"
+#include "fighter/player_control.h"
 #include "fighter/sync_name.h"
 #include "support/combatant.h"
 
@@ -75,6 +77,50 @@ TEST_F(OwnFighter, TheViewKeepsItsFighterWellInsideItHoweverFastItGoes) {
             (view.toScreen(host.body().position()) - view.frameSize * 0.5f) / view.frameSize;
         EXPECT_LT(std::abs(offCentre.x), 0.4f) << x;
         EXPECT_LT(std::abs(offCentre.y), 0.4f) << x;
+    }
+}
+
+TEST(OwnFighterInAHeap, IsMarkedInItsColourAboveTheHeapWithItsTagAboveThat) {
+    TestMatch match({.clients = 1, .bots = 3, .health = 10000});
+    keepMatchGoing(match);
+    TestGame& game = match.host();
+    GameObject& own = localFighter(game);
+    const auto bots = game.scene().all<BaseControl>();
+    ASSERT_EQ(bots.size(), 3u);
+    match.run(5);
+    const SpriteRenderer& marker = *game.scene().find("Heap Marker")->get<SpriteRenderer>();
+    Ref<SyncName> ownTag;
+    for (const Ref<SyncName>& tag : game.scene().all<SyncName>())
+        if (tag->parent == Ref(own)) ownTag = tag;
+    ASSERT_TRUE(ownTag);
+    const SyncName& tag = *ownTag;
+
+    // Three bots piled onto the fighter, then one of them thrown clear.
+    const Vec3 piled[] = {{-3, 0, 0}, {3, 0, 0}, {0, 6, 0}};
+    for (const std::size_t onTop : {3u, 2u}) {
+        SCOPED_TRACE(onTop);
+        for (int frame = 0; frame < 5; ++frame) {
+            for (std::size_t i = 0; i < bots.size(); ++i)
+                bots[i]->object().setPosition(own.position() + (i < onTop ? piled[i] : Vec3{60, 0, 0}));
+            match.step();
+        }
+        // The marker and the tag go where the bodies are drawn.
+        const Vec3 ownAt = own.drawnPose().position;
+        float heapTop = ownAt.y;
+        for (std::size_t i = 0; i < onTop; ++i)
+            heapTop = std::max(heapTop, bots[i]->object().drawnPose().position.y);
+        const Vec3 tagAt = tag.object().position();
+        if (onTop < 3) {
+            EXPECT_FALSE(marker.enabled());
+            EXPECT_NEAR(tagAt.y, ownAt.y + 10, 0.5f) << "the tag is back over the fighter";
+            continue;
+        }
+        ASSERT_TRUE(marker.enabled());
+        EXPECT_EQ(marker.color, own.get<ColourSetterAI>()->m_NewColor);
+        const Vec3 markerAt = marker.object().position();
+        EXPECT_NEAR(markerAt.x, ownAt.x, 0.5f);
+        EXPECT_GT(markerAt.y, heapTop + 4) << "above every head in the heap";
+        EXPECT_GT(tag.text->object().position().y, markerAt.y + 2) << "the name clear of the marker";
     }
 }
 

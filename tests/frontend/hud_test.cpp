@@ -1,6 +1,8 @@
+#include "combat/damage_dealer.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
 #include "frontend/player_identity.h"
@@ -47,8 +49,30 @@ TEST(Hud, TheControlsStripStaysUntilThePlayerMovesAndThePauseMenuListsThemAll) {
 
     game.tap(Key::Escape);
     match.run(1);
-    for (const std::string_view control : {"Grapple", "Crouch", "Reload", "By touch"})
+    for (const std::string_view control :
+         {"Grapple", "Crouch", "Reload", "Inventory", "Next slot", "Medkit: hold", "Throw if full"})
         EXPECT_TRUE(showsText(game, control)) << control;
+    EXPECT_FALSE(showsText(game, "By touch")) << "nobody has touched the screen";
+    {
+        const Finger corner(game, Vec2{4, 4});
+        match.step(2);
+    }
+    EXPECT_TRUE(showsText(game, "By touch"));
+}
+
+TEST(Hud, TheGhostsHintNamesTheInputInUse) {
+    TestMatch match({.clients = 1});
+    TestGame& game = match.host();
+    match.run(2);
+    kill(localFighter(game));
+    ASSERT_TRUE(match.runUntil([&] { return showsText(game, "You are out"); }, 5));
+    EXPECT_TRUE(showsText(game, "mouse button"));
+    EXPECT_FALSE(showsText(game, "stick"));
+    {
+        const Finger corner(game, Vec2{4, 4});
+        match.step(2);
+    }
+    EXPECT_TRUE(showsText(game, "Hold the right stick"));
 }
 
 TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
@@ -151,6 +175,42 @@ TEST(EndPanels, CoverTheGhostsHintToFly) {
     ASSERT_TRUE(game.scene().findTagged(tags::ownGhost)) << "a ghost flies behind the panel";
     EXPECT_TRUE(showsText(game, "The bots took this one."));
     EXPECT_FALSE(showsText(game, "You are out"));
+}
+
+/// A bot's bullet that hits the fighter's torso at once.
+void shootFromABot(TestGame& game, const GameObject& fighter) {
+    constexpr Vec3 besideTheTorso{-2, 0, 0};
+    constexpr float speed = 30;
+    GameObject& shot =
+        game.scene().instantiate(game.game().templates().find("Bullet"), fighter.position() + besideTheTorso);
+    shot.get<RigidBody>()->setVelocity(axis::right * speed);
+    shot.get<DamageDealer>()->fire({.damage = 1, .by = Attacker{.human = false}});
+}
+
+TEST(EndPanels, TheDefeatTellsWhatEndedTheRun) {
+    struct Case {
+        std::string_view message;
+        Liquid sea = Liquid::water;
+        bool onALedge = false;
+        bool shotFirst = false;
+    };
+    constexpr Vec3 overTheSea{300, 14, 0};
+    for (const Case& death : {Case{"You fell into the sea."}, Case{"You fell into the lava.", Liquid::lava},
+                              Case{"A bot knocked you into the lava.", Liquid::lava, false, true},
+                              Case{"The ground gave way under you.", Liquid::lava, true}}) {
+        SCOPED_TRACE(death.message);
+        Arena arena = flatArena({});
+        arena.ground = {{Substance::stone, rectangle({{-500, -70}, {150, flatGroundLevel}})}};
+        arena.sea = death.sea;
+        if (death.onALedge) arena.ledges = {{{overTheSea.x, overTheSea.y - 8}, 20}};
+        TestMatch match({.arena = arena, .bots = 1, .health = 10000});
+        TestGame& game = match.host();
+        GameObject& fighter = localFighter(game);
+        fighter.setPosition(overTheSea);
+        if (death.shotFirst) shootFromABot(game, fighter);
+        ASSERT_TRUE(awaitPanel(match, game, "Lost"));
+        EXPECT_TRUE(showsText(game, std::string(death.message)));
+    }
 }
 
 TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "frontend/locked_note.h"
 #include "match/level_start.h"
+#include "match/player_management.h"
 #include "match/set_maps_and_gamemodes.h"
 #include "menu_steps.h"
 #include "shared/names.h"
@@ -52,6 +53,22 @@ TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
     EXPECT_EQ(level(8).child(2).get<Text>()->text, "Level 8");
     EXPECT_TRUE(level(8).get<Button>()->interactable);
     EXPECT_FALSE(level(9).get<Button>()->interactable);
+}
+
+TEST_F(MatchMenu, RecordsThatNoPlayCanLeaveAreIgnored) {
+    const int levels = static_cast<int>(game.shared<ArenaCatalogue>().levels.size());
+    for (const int chunkID : {0, 2, levels - 1, levels, levels + 20})
+        prefs.setFloat(prefKeys::levelRecord(chunkID), 100);
+    prefs.setFloat(prefKeys::levelRecord(0), -50);
+    reopen();
+
+    EXPECT_EQ(level(1).child(0).get<Text>()->text, "Grade: F");
+    EXPECT_EQ(level(2).child(0).get<Text>()->text, "Uncompleted");
+    EXPECT_TRUE(level(2).get<Button>()->interactable);
+    for (const int locked : {3, 4, levels}) {
+        EXPECT_EQ(level(locked).child(0).get<Text>()->text, "Uncompleted") << locked;
+        EXPECT_FALSE(level(locked).get<Button>()->interactable) << locked;
+    }
 }
 
 // A press on a locked level or map does not start it, but shakes its padlock and says why.
@@ -186,6 +203,13 @@ TEST(MatchMenuArenas, TheCampaignPageOpensOnTheNextLevelToPlay) {
     EXPECT_FALSE(reachable(game, *game.scene().find("Levels/Level1")));
 }
 
+TEST(MatchMenuArenas, AnArenaWithoutItsPictureStopsTheGameAtItsStartNamingTheFile) {
+    AssetsWithExtraArena assets;
+    assets.dropPicture();
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(assets.picture())));
+}
+
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
     Party party(3);
     TestGame& guest = party.client(0);
@@ -218,6 +242,36 @@ TEST_F(MatchMenu, MapsAreRememberedAndABoughtOneSwitchesItselfOn) {
     for (const auto& choice : game.scene().all<SetMapsAndGamemodes>()) choice->UpdateIntereact();
     EXPECT_TRUE(data.maps.at(6));
     EXPECT_TRUE(game.scene().find("Maps/The Foundry")->get<Toggle>()->interactable);
+}
+
+// With every mode unticked, the draw is over the modes that the host owns: one never bought is never played.
+TEST(MatchMenuModes, WithNoModeTickedOnlyOwnedModesArePlayed) {
+    struct Case {
+        std::uint64_t seed;
+        bool ownsScavenger;
+        std::set<int> playable;
+    };
+    const std::vector<Case> cases{{1, false, {modes::classic}},
+                                  {2, false, {modes::classic}},
+                                  {3, false, {modes::classic}},
+                                  {4, true, {modes::classic, modes::scavenger}},
+                                  {5, true, {modes::classic, modes::scavenger}},
+                                  {6, true, {modes::classic, modes::scavenger}}};
+    for (const auto& [seed, ownsScavenger, playable] : cases) {
+        TestGame game(TestGame::Content::tumblefire, TestGame::isolated(seed));
+        if (ownsScavenger) game.game().prefs().setInt(prefKeys::owned("Gamemode", modes::scavenger), 1);
+        game.step(2);
+        click(game, "Canvas/Minor/SinglePlayer");
+        click(game, "Canvas/PlayMinor/FreeForAll");
+        click(game, "Modes/Classic");
+        if (ownsScavenger) click(game, "Modes/Scavenger");
+        const SyncData& match = game.shared<SyncData>();
+        ASSERT_EQ(std::ranges::count(match.gameModes, true), 0) << seed;
+
+        click(game, "Levels/Fight");
+        ASSERT_TRUE(game.runUntil([&] { return PlayerManagement::matchSettingsKnown(game.scene()); }));
+        EXPECT_TRUE(playable.contains(match.gameMode)) << "seed " << seed << " drew mode " << match.gameMode;
+    }
 }
 
 TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {

@@ -146,7 +146,7 @@ TEST_F(PartyFlow, ThreeFriendsPlayAnEveningByTheRealButtons) {
 
 TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels) {
     const int last = std::ssize(host.shared<ArenaCatalogue>().levels);
-    host.game().prefs().setFloat(prefKeys::levelRecord(last - 2), 50);
+    for (int won = 0; won < last - 1; ++won) host.game().prefs().setFloat(prefKeys::levelRecord(won), 50);
     host.scene().load(scenes::lobby);
     party.step(2);
     collectDailyReward();

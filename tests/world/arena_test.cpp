@@ -8,6 +8,7 @@
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/delete_colliders.h"
+#include "world/fall_warning.h"
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,19 @@ TEST(Machinery, SpinsHangsAndDrops) {
     shot.add<Collider>(SphereShape{});
     shot.add<RigidBody>().setVelocity(axis::right * 30.0f);
     EXPECT_TRUE(match.runUntil([&] { return !scene.find("Ledge") && !scene.find("Stalactite"); }, 6));
+}
+
+TEST(Machinery, ALedgeCracksUnderAFighterAndHoldsUntilTheWarningEnds) {
+    Arena arena = flatArena({});
+    arena.ledges = {{{300, 20}, 20}};
+    TestMatch match({.arena = arena});
+    GameObject& ledge = *match.host().scene().find("Ledge");
+    localFighter(match.host()).setPosition({300, 28, 0});
+    ASSERT_TRUE(match.runUntil([&] { return static_cast<bool>(ledge.find("Crack")); }, 2));
+
+    const auto dropped = [&] { return ledge.position().y < 19.9f; };
+    EXPECT_FALSE(match.runUntil(dropped, FallWarning::lead - 0.1f));
+    EXPECT_TRUE(match.runUntil(dropped, 0.3f));
 }
 
 TEST(DeleteColliders, RemovesTheFirstChildOnTheServerAlone) {

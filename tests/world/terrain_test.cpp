@@ -2,6 +2,7 @@
 #include "combat/health_ai.h"
 #include "engine/net/network.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
@@ -12,6 +13,7 @@
 #include "world/chunk_load.h"
 #include "world/color_terrain.h"
 #include "world/fall_terrain.h"
+#include "world/fall_warning.h"
 #include "world/generate_terrain.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +144,7 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     ASSERT_TRUE(party.connect());
     TestGame& host = party.host();
     TestGame& client = party.client(0);
-    host.shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(host, modes::scavenger);
     client.shared<SyncData>().worldSize = 13;
     host.scene().load(scenes::main);
     host.run(2);
@@ -159,6 +161,61 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     EXPECT_FALSE(sliceAt(host, 210) || sliceAt(client, 210));
     EXPECT_EQ(sliceAt(host, 0)->position().y, 0);
     EXPECT_TRUE(party.runUntil([&] { return host.scene().first<HealthAI>()->dead(); }, 30));
+}
+
+/// What one peer saw of a piece: when it first showed cracks and shook, and when it dropped.
+struct Watched {
+    std::optional<double> cracked;
+    std::optional<double> shook;
+    std::optional<double> fell;
+
+    void look(const GameObject& piece, const std::vector<Vec3>& rest, double now) {
+        if (!cracked && piece.find("Crack")) cracked = now;
+        const auto meshes = piece.allBelow<MeshRenderer>();
+        for (std::size_t i = 0; i < meshes.size() && !shook; ++i)
+            if (glm::distance(meshes[i]->object().localPosition(), rest[i]) > 0.05f) shook = now;
+        if (!fell && piece.position().y < -0.1f) fell = now;
+    }
+};
+
+std::vector<Vec3> restOf(const GameObject& piece) {
+    std::vector<Vec3> rest;
+    for (const auto& mesh : piece.allBelow<MeshRenderer>()) rest.push_back(mesh->object().localPosition());
+    return rest;
+}
+
+TEST(Collapse, EveryPieceShakesAndCracksOnEveryPeerBeforeItDrops) {
+    Party party(1, TestGame::Content::tumblefire, [](TestGame& peer) { playOn(peer.game(), flatArena({})); });
+    ASSERT_TRUE(party.connect());
+    tickOnlyMode(party.host(), modes::scavenger);
+    ASSERT_TRUE(party.startMatch());
+
+    // Beyond x = 245 the world would drop at once; at x = 210 it waits 5 s.
+    struct Piece {
+        TestGame& peer;
+        float x;
+        Ref<GameObject> slice{};
+        std::vector<Vec3> rest{};
+        Watched seen{};
+    };
+    std::vector<Piece> pieces;
+    for (TestGame& peer : party.games())
+        for (const float x : {280.0f, 210.0f}) pieces.push_back({peer, x});
+    const auto watch = [&] {
+        for (Piece& piece : pieces) {
+            if (!piece.slice && (piece.slice = sliceAt(piece.peer, piece.x)))
+                piece.rest = restOf(*piece.slice);
+            if (piece.slice) piece.seen.look(*piece.slice, piece.rest, party.host().game().clock().now());
+        }
+        return std::ranges::all_of(pieces, [](const Piece& piece) { return piece.seen.fell.has_value(); });
+    };
+    ASSERT_TRUE(party.runUntil(watch, 8));
+
+    for (const Piece& piece : pieces) {
+        ASSERT_TRUE(piece.seen.cracked && piece.seen.shook) << piece.x;
+        EXPECT_GT(*piece.seen.fell - *piece.seen.cracked, FallWarning::lead - 0.1) << piece.x;
+        EXPECT_GT(*piece.seen.fell - *piece.seen.shook, FallWarning::lead - 0.1) << piece.x;
+    }
 }
 
 TEST(Collapse, LeavesTheGhostInsideTheArena) {

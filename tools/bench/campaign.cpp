@@ -1,5 +1,6 @@
 #include "bench/scenarios.h"
 #include "bench/scripted_player.h"
+#include "combat/harm.h"
 #include "combat/hazards.h"
 #include "combat/health_ai.h"
 #include "engine/core/log.h"
@@ -11,6 +12,7 @@
 #include "world/arena_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <functional>
@@ -70,6 +72,11 @@ public:
     }
 
     int escapedBodies() const { return static_cast<int>(escaped_.size()); }
+    /// What killed the human, if anything did.
+    std::optional<Harm> death() const {
+        if (!human_->dead()) return {};
+        return human_->harms.cause().value_or(DeathCause{}).harm;
+    }
     /// The most bots that were on top of the human at once.
     int largestHeap() const { return largestHeap_; }
     bool humanDied() const { return human_->dead(); }
@@ -131,12 +138,39 @@ struct Tally {
     std::atomic<int> escaped = 0;
 };
 
+/// The ways a run can end, as the defeat panel tells them.
+constexpr Harm harms[] = {Harm::bot, Harm::player, Harm::spikes, Harm::lava, Harm::sea, Harm::fallingGround};
+
+/// Into the lava or the sea, by the player's own step or the ground's giving way.
+bool isFall(Harm harm) {
+    return harm == Harm::lava || harm == Harm::sea || harm == Harm::fallingGround;
+}
+
+std::string_view nameOf(Harm harm) {
+    switch (harm) {
+    case Harm::bot: return "bots";
+    case Harm::player: return "players";
+    case Harm::spikes: return "spikes";
+    case Harm::lava: return "lava";
+    case Harm::sea: return "sea";
+    case Harm::fallingGround: return "falling ground";
+    }
+    return {};
+}
+
 /// How a person fared at one level.
 struct Record {
     std::atomic<int> won = 0;
     std::atomic<int> died = 0;
     std::atomic<int> heaps = 0;
     std::atomic<int> buried = 0;
+    std::array<std::atomic<int>, std::size(harms)> deaths{};
+
+    int fallDeaths() const {
+        int falls = 0;
+        for (std::size_t i = 0; i < std::size(harms); ++i) falls += isFall(harms[i]) ? deaths[i].load() : 0;
+        return falls;
+    }
 };
 
 /// Tries one seed after another until the outcome comes about.
@@ -164,6 +198,8 @@ void personPlays(int level, int seed, Record& record, Tally& tally) {
     Attempt attempt(level, personSeedStart + level * personSeeds + seed);
     record.won += attempt.playerWins(aPerson);
     record.died += attempt.humanDied();
+    if (const auto harm = attempt.death())
+        ++record.deaths[std::ranges::find(harms, *harm) - std::begin(harms)];
     record.heaps += attempt.largestHeap();
     record.buried += attempt.largestHeap() >= buryingHeap;
     tally.escaped += attempt.escapedBodies();
@@ -197,16 +233,38 @@ void runSideBySide(const std::vector<std::function<void()>>& jobs) {
     for (std::thread& worker : workers) worker.join();
 }
 
+std::string deathsByCause(const Record& record) {
+    std::string causes;
+    for (std::size_t i = 0; i < std::size(harms); ++i)
+        if (record.deaths[i] > 0)
+            causes +=
+                fmt::format("{}{} {}", causes.empty() ? "" : ", ", record.deaths[i].load(), nameOf(harms[i]));
+    return causes.empty() ? "none" : causes;
+}
+
+/// Of the deaths on the hard levels, the share that were falls rather than fights.
+void reportFallShare(const std::vector<int>& levels, const std::vector<Record>& records) {
+    constexpr int firstHardLevel = 10;
+    int deaths = 0, falls = 0;
+    for (const int level : levels) {
+        if (level < firstHardLevel) continue;
+        deaths += records[level].died;
+        falls += records[level].fallDeaths();
+    }
+    if (deaths > 0) report("human_fall_death_share", static_cast<double>(falls) / deaths);
+}
+
 void reportPersonRates(const std::vector<int>& levels, const std::vector<Record>& records) {
     std::vector<double> rates;
     for (const int level : levels) {
         const Record& record = records[level];
         rates.push_back(static_cast<double>(record.won) / personSeeds);
-        fmt::print(stderr,
-                   "level {}: a person won {} of {} and died {} times; at most {:.1f} bots on top of it, "
-                   "{} or more in {} tries\n",
-                   level + 1, record.won.load(), personSeeds, record.died.load(),
-                   static_cast<double>(record.heaps) / personSeeds, buryingHeap, record.buried.load());
+        fmt::print(
+            stderr,
+            "level {}: a person won {} of {} and died {} times ({}); at most {:.1f} bots on top of it, "
+            "{} or more in {} tries\n",
+            level + 1, record.won.load(), personSeeds, record.died.load(), deathsByCause(record),
+            static_cast<double>(record.heaps) / personSeeds, buryingHeap, record.buried.load());
     }
     double rise = 0;
     for (std::size_t i = 1; i < rates.size(); ++i) rise = std::max(rise, rates[i] - rates[i - 1]);
@@ -235,6 +293,7 @@ void campaign(std::span<char* const> arguments) {
     report("levels_lost_idle", tally.lostIdle);
     report("escaped_bodies", tally.escaped);
     reportPersonRates(levels, records);
+    reportFallShare(levels, records);
 }
 
 } // namespace tf::bench

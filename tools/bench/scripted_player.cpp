@@ -10,6 +10,7 @@
 #include "fighter/player_control.h"
 #include "shared/names.h"
 #include "support/test_match.h"
+#include "world/fall_warning.h"
 
 namespace tf::bench {
 namespace {
@@ -29,6 +30,10 @@ constexpr float arrived = 4;
 constexpr float obstacleReach = 9;
 constexpr float stepHeight = 10;
 constexpr float lookAhead = 14;
+/// The torso stands this high at most above what it stands on.
+constexpr float standingReach = 12;
+/// How far it looks for firm ground when the ground under it trembles.
+constexpr float escapeReaches[] = {20, 40, 60};
 
 constexpr float stuckRadius = 12;
 constexpr int stuckFrames = 120;
@@ -73,6 +78,7 @@ void ScriptedPlayer::play() {
         search();
     getUnstuck();
     if (moves_.walk != 0 && isDeadly(moves_.walk)) moves_.walk = -moves_.walk;
+    leaveTremblingGround();
     if (moves_.fire) moves_.aim = stray(moves_.aim);
     planned_.push_back(moves_);
     if (std::ssize(planned_) <= limits_.lateFrames) return;
@@ -118,7 +124,29 @@ bool ScriptedPlayer::noticed(const GameObject& thing) const {
 bool ScriptedPlayer::isDeadly(int way) const {
     const Vec3 ahead = body_->position() + axis::right * (lookAhead * static_cast<float>(way));
     const auto floor = game_.game().physics().raycast(ahead, axis::down, Physics::unlimited, terrainMask);
-    return floor && floor->object->get<KillPlayer>() && sees(ahead);
+    return floor && (floor->object->get<KillPlayer>() || trembles(*floor->object)) && sees(ahead);
+}
+
+bool ScriptedPlayer::trembles(const GameObject& ground) {
+    const Ref<FallWarning> warning = ground.nearest<FallWarning>();
+    return warning && warning->warning();
+}
+
+/// Off a piece that shakes and cracks, the way that is safe soonest, with a jump over any gap.
+void ScriptedPlayer::leaveTremblingGround() {
+    const auto floor =
+        game_.game().physics().raycast(body_->position(), axis::down, standingReach, layers::groundMask);
+    if (!floor || !trembles(*floor->object)) return;
+    for (const float reach : escapeReaches)
+        for (const int way : {-wayOf(body_->position().x), wayOf(body_->position().x)}) {
+            const Vec3 there = body_->position() + axis::right * (reach * static_cast<float>(way));
+            const auto landing =
+                game_.game().physics().raycast(there, axis::down, Physics::unlimited, terrainMask);
+            if (!landing || landing->object->get<KillPlayer>() || trembles(*landing->object)) continue;
+            moves_.walk = way;
+            moves_.jump = true;
+            return;
+        }
 }
 
 void ScriptedPlayer::fetch(const GameObject& weapon) {

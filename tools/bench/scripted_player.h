@@ -26,8 +26,8 @@ struct PlayerLimits {
 inline constexpr PlayerLimits aPerson{.screenOnly = true, .lateFrames = 15, .aimErrorDeg = 4};
 
 /// Plays a campaign level as a fair human would, with the keys and the mouse: it fetches a gun, closes in on
-/// the nearest bot and shoots. Unless it is held back, it may look at anything. It changes nothing but the
-/// input.
+/// the nearest bot and shoots, keeping off lava, edges and ground that trembles. Unless it is held back, it
+/// may look at anything. It changes nothing but the input.
 class ScriptedPlayer final {
     /// How long a person's hand keeps one error before it wanders to another.
     static constexpr int aimSteadyFrames = 15;
@@ -57,6 +57,8 @@ private:
     bool onScreen(Vec3 point) const;
     bool noticed(const GameObject& thing) const;
     bool isDeadly(int way) const;
+    static bool trembles(const GameObject& ground);
+    void leaveTremblingGround();
 
     void fetch(const GameObject& weapon);
     void fight(const GameObject& bot);

@@ -7,6 +7,7 @@ their packages; building the game needs neither.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import zlib
@@ -50,25 +51,41 @@ MUSIC_QUALITY = 3
 
 
 def recipes():
-    """Yields (name, make, master, loudness, quality) for every file."""
+    """Yields (name, make, master, loudness, quality, takes) for every sound."""
     for folder in (shots, reloads, fighter, gear, ui):
+        takes = getattr(folder, "TAKES", {})
         for make, loudness in folder.LOUDNESS.items():
-            yield f"{folder.__name__}/{make.__name__}", make, mastering.one_shot, loudness, EFFECT_QUALITY
+            name = f"{folder.__name__}/{make.__name__}"
+            yield name, make, mastering.one_shot, loudness, EFFECT_QUALITY, takes.get(make, 1)
     for make, loudness in fighter.LOOP_LOUDNESS.items():
-        yield f"fighter/{make.__name__}", make, mastering.seamless_loop, loudness, EFFECT_QUALITY
+        yield f"fighter/{make.__name__}", make, mastering.seamless_loop, loudness, EFFECT_QUALITY, 1
     for name, tune in TUNES.items():
-        yield f"music/{name}", partial(music.track, tune), music.mastered, music.LOUDNESS, MUSIC_QUALITY
+        yield f"music/{name}", partial(music.track, tune), music.mastered, music.LOUDNESS, MUSIC_QUALITY, 1
+
+
+def files(name, takes):
+    """One file, or a folder of numbered takes that the game picks from in turn; the other form is removed."""
+    single, folder = OUTPUT / f"{name}.ogg", OUTPUT / name
+    if takes == 1:
+        shutil.rmtree(folder, ignore_errors=True)
+        return [(name, single)]
+    single.unlink(missing_ok=True)
+    for stale in folder.glob("*.ogg"):
+        if not stale.stem.isdigit() or int(stale.stem) > takes:
+            stale.unlink()
+    return [(f"{name}/{take}", folder / f"{take}.ogg") for take in range(1, takes + 1)]
 
 
 def main(prefixes):
-    for name, make, master, loudness, quality in recipes():
+    for name, make, master, loudness, quality, takes in recipes():
         if not name.startswith(prefixes):
             continue
-        # Seeded by name, so that changing one sound leaves all the others as they are.
-        signal = master(make(np.random.default_rng(zlib.crc32(name.encode()))), loudness)
-        mastering.write_ogg(OUTPUT / f"{name}.ogg", signal, quality)
-        print(f"{name:26}{signal.shape[-1] / RATE:6.2f} s   peak {20 * np.log10(np.abs(signal).max()):5.1f} dB"
-              f"   loudest {mastering.burst_loudness(signal):5.1f} dB")
+        for seed_name, path in files(name, takes):
+            # Seeded by name, so that changing one sound leaves all the others as they are.
+            signal = master(make(np.random.default_rng(zlib.crc32(seed_name.encode()))), loudness)
+            mastering.write_ogg(path, signal, quality)
+            print(f"{seed_name:26}{signal.shape[-1] / RATE:6.2f} s   peak {20 * np.log10(np.abs(signal).max()):5.1f} dB"
+                  f"   loudest {mastering.burst_loudness(signal):5.1f} dB")
 
 
 if __name__ == "__main__":

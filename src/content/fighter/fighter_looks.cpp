@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "fighter/colouriser_ai.h"
+#include "fighter/heap_mark.h"
 #include "fighter/own_fighter_mark.h"
 #include "fighter/skin_apply.h"
 #include "fighter/spawn_rocket_ai.h"
@@ -57,6 +58,14 @@ void addOwnMark(const FighterRig& rig) {
     mark.health = rig.root->get<HealthAI>();
     mark.outline = addSilhouette(rig, "Outline", underBody, outlineColor);
     mark.outline->spread = outlineWidth;
+
+    constexpr float markerScale = 1.6f;
+    constexpr int overEveryFighter = 100;
+    auto& heap = rig.root->add<HeapMark>();
+    heap.health = mark.health;
+    heap.markerSprite = Sprite("effects/heap_marker");
+    heap.markerScale = markerScale;
+    heap.markerOrder = overEveryFighter;
 }
 
 void addLooks(const FighterRig& rig, std::string_view skin) {

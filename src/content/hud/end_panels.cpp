@@ -1,6 +1,7 @@
 #include "content/hud/hud.h"
 #include "content/ui/dialogs.h"
 #include "engine/audio/audio_source.h"
+#include "frontend/defeat_cause.h"
 #include "frontend/hud_looks.h"
 #include "frontend/menu_looks.h"
 #include "frontend/update_ui.h"
@@ -120,8 +121,9 @@ void addEndPanels(GameObject& canvas, UpdateUI& controller) {
     controller.won =
         writtenBy<BestGrade>(panels.forHost("Won", victory, {home(), retry(theme::blue), nextLevel()}));
     controller.clientWon = writtenBy<BestGrade>(panels.forClient("ClientWon", victory));
-    controller.deadMessageServer = panels.forHost("Lost", defeat, {home(), retry(theme::green)});
-    controller.deadMessageClient = panels.forClient("ClientLost", defeat);
+    controller.deadMessageServer =
+        writtenBy<DefeatCause>(panels.forHost("Lost", defeat, {home(), retry(theme::green)}));
+    controller.deadMessageClient = writtenBy<DefeatCause>(panels.forClient("ClientLost", defeat));
     controller.multiWonServer =
         writtenBy<GetWinnerName>(panels.forHost("MatchOver", duel, {home(), nextMatch()}));
     controller.clientMultiWon = writtenBy<GetWinnerName>(panels.forClient("ClientMatchOver", duel));

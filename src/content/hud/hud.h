@@ -20,6 +20,8 @@ UpdateUI& addInventory(GameObject& canvas, GameObject& hud);
 void addStartNote(GameObject& hud, UpdateUI& controller);
 /// Every control, for the pause menu.
 void addControlsList(GameObject& parent);
+/// What the list needs of the screen's height.
+float controlsListHeight();
 /// The hints that come up when a weapon is in reach, and when the player is out.
 void addPrompts(GameObject& hud);
 void addEndPanels(GameObject& canvas, UpdateUI& controller);

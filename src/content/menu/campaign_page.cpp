@@ -19,9 +19,9 @@ constexpr float cardGap = 14;
 /// In the number's row, clear of the picture.
 constexpr Vec2 badgeSize{38, 38};
 constexpr Vec2 badgeOffset{-10, -96};
-constexpr float numberTextSize = 30;
+constexpr float numberTextSize = theme::smallestText;
 /// Big enough to read on the smallest window.
-constexpr float lineTextSize = 27;
+constexpr float lineTextSize = theme::smallestText;
 constexpr float pictureWidth = 150;
 constexpr float pictureTop = 8;
 
@@ -52,7 +52,7 @@ Text& addLine(GameObject& card, std::string name, float top, float height, std::
 /// The level's components find the grade and the number by their places among the children. The arena's
 /// name may take two lines, so that no line needs to shrink.
 Image& dressCard(GameObject& card, const Level& level, int index) {
-    addLine(card, "Grade", 195, 32, "", theme::body.sized(lineTextSize));
+    addLine(card, "Grade", 195, 32, "", theme::label.sized(lineTextSize));
     addLine(card, "Arena", 132, 63, level.name, theme::label.sized(lineTextSize).wrapped());
     addLine(card, "Number", 98, 34, "", theme::label.sized(numberTextSize), numberRight);
     addArenaPicture(card, index, pictureWidth, pictureTop);

@@ -36,6 +36,9 @@ constexpr float showcaseRoom = 320;
 constexpr float barTop = 24;
 constexpr float backWidth = 130;
 constexpr float tabWidth = 300;
+/// A bar of three tabs or fewer has room for wider ones, which "Achievements" needs to keep its size.
+constexpr float wideTabWidth = 360;
+constexpr std::size_t mostWideTabs = 3;
 constexpr float tabGap = 12;
 constexpr float tabTextSize = 36;
 constexpr Vec2 barEntrance{0, 120};
@@ -132,9 +135,10 @@ private:
         leadTo(back, "Minor", "Main");
         back.object().add<CancelButton>();
         if (section.pages.size() == 1) return;
+        const float width = section.pages.size() > mostWideTabs ? tabWidth : wideTabWidth;
         for (const MenuPage& page : section.pages) {
-            Button& tab = addButton(bar, page.name, next(tabWidth),
-                                    {page.title, page.icon, theme::violet, tabTextSize});
+            Button& tab =
+                addButton(bar, page.name, next(width), {page.title, page.icon, theme::violet, tabTextSize});
             leadTo(tab, section.bar, page.name).isChild = true;
             auto& highlight = tab.object().add<TabHighlight>();
             highlight.page = canvas_.find(page.name)->get<Panel>();

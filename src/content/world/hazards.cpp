@@ -47,7 +47,9 @@ void addSea(GameObject& root, const Arena& arena) {
     GameObject& killer = root.addChild("Killer");
     killer.setTag("Killer");
     addBlock(killer, {{-reach, bottom}, {reach, arena.seaLevel - seaSinkDepth}});
-    killer.add<KillPlayer>().endKill = true;
+    auto& kill = killer.add<KillPlayer>();
+    kill.endKill = true;
+    kill.harm = arena.sea == Liquid::lava ? Harm::lava : Harm::sea;
 
     // The backdrop looks for ground below the camera, also over open water.
     GameObject& bed = root.addChild("Sea Bed");

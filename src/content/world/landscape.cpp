@@ -8,7 +8,6 @@
 #include "engine/scene/game_object.h"
 #include "world/biome.h"
 #include "world/color_terrain.h"
-#include "world/fall_terrain.h"
 #include "world/sway.h"
 
 #include <cmath>
@@ -37,7 +36,7 @@ public:
         GameObject*& slice = slices_[index];
         if (!slice) {
             slice = &root_.addChild("Slice", axis::right * middleOf(index));
-            slice->add<FallTerrain>();
+            makeCollapsible(*slice);
         }
         return slice->addChild(name, flat(at) - slice->localPosition());
     }

@@ -11,6 +11,7 @@
 #include "fighter/fall.h"
 #include "shared/names.h"
 #include "world/fall_terrain.h"
+#include "world/fall_warning.h"
 #include "world/spin_terrain.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ constexpr float crateMass = 3;
 RigidBody& addFixedBody(GameObject& piece) {
     auto& body = piece.add<RigidBody>(looseMass);
     body.setKinematic(true);
-    piece.add<FallTerrain>();
+    makeCollapsible(piece);
     return body;
 }
 
@@ -82,6 +83,13 @@ void addChainHolder(GameObject& hanger, Vec2 at, bool balloon) {
 }
 
 } // namespace
+
+void makeCollapsible(GameObject& piece) {
+    piece.add<FallTerrain>();
+    // In front of every landform of the piece, and behind what stands in front of the ground.
+    constexpr float cracksNearer = 0.5f;
+    piece.add<FallWarning>().nearer = cracksNearer;
+}
 
 void buildHangingPlatform(GameObject& hanger, const HangingPlatform& platform) {
     RigidBody& frame = addFixedBody(hanger);

@@ -7,6 +7,9 @@ namespace tf {
 
 class GameObject;
 
+/// Lets a collapsing world drop the piece, which warns before it goes.
+void makeCollapsible(GameObject& piece);
+
 void buildHangingPlatform(GameObject& hanger, const HangingPlatform& platform);
 void buildSpinner(GameObject& axle, const Spinner& spinner);
 void buildLedge(GameObject& piece, const Ledge& ledge);

@@ -1,9 +1,12 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/ogg_file.h"
 #include "engine/core/log.h"
 
 #include <cmath>
+#include <filesystem>
+#include <stdexcept>
 
 namespace tf {
 
@@ -37,12 +40,26 @@ Audio::Voice Audio::play(const AudioClip& clip, Heard heard, Playing how) {
             mixer_->setVolume(start.voice, {start.volume = heard.volume, heard.pan});
         return start.voice;
     }
-    const Playback playback =
-        how == Playing::varied ? varied(clip, heard) : Playback{.clip = clip, .heard = heard};
+    Playback playback = how == Playing::varied ? varied(clip, heard) : Playback{.clip = clip, .heard = heard};
+    playback.take = nextTake(clip);
     played.emit(playback);
-    const Voice voice = mixer_ ? mixer_->play(pathOf(clip), playback, false) : 0;
+    const Voice voice = mixer_ ? mixer_->play(pathOf(clip, playback.take), playback, false) : 0;
     startedThisFrame_.emplace(clip.name(), Start{voice, heard.volume});
     return voice;
+}
+
+Audio::Voice Audio::replay(const Playback& playback) {
+    if (length(playback.clip, playback.take) <= 0.0 || !mixer_) return 0;
+    return mixer_->play(pathOf(playback.clip, playback.take), playback, false);
+}
+
+/// Any take but the last, so that a hail of one event never sounds one recording twice running.
+int Audio::nextTake(const AudioClip& clip) {
+    const int count = takes(clip);
+    const auto [last, first] = lastTake_.try_emplace(clip.name(), 0);
+    if (count < 2) return 0;
+    last->second = first ? variation_.range(0, count) : (last->second + variation_.range(1, count)) % count;
+    return last->second;
 }
 
 Playback Audio::varied(const AudioClip& clip, Heard heard) {
@@ -64,14 +81,39 @@ double Audio::now() const {
     return mixer_ ? mixer_->music().now() : gameTime_;
 }
 
-double Audio::length(const AudioClip& clip) {
-    if (!clip) return 0.0;
-    const auto [entry, isNew] = lengths_.try_emplace(clip.name());
+void Audio::check(const AudioClip& clip) {
+    for (const std::string& path : pathsOf(clip))
+        if (OggFile(path).length() <= 0)
+            throw std::runtime_error("Cannot load the sound " + path +
+                                     ": it is missing or no Ogg Vorbis file");
+}
+
+double Audio::length(const AudioClip& clip, int take) {
+    if (!clip || take < 0 || take >= takes(clip)) return 0.0;
+    const std::string path = pathOf(clip, take);
+    const auto [entry, isNew] = lengths_.try_emplace(path);
     if (isNew) {
-        entry->second = OggFile(pathOf(clip)).length();
-        if (entry->second <= 0.0) log::error("Cannot read the sound {}", pathOf(clip));
+        entry->second = OggFile(path).length();
+        if (entry->second <= 0.0) log::error("Cannot read the sound {}", path);
     }
     return entry->second;
+}
+
+int Audio::takes(const AudioClip& clip) {
+    return static_cast<int>(pathsOf(clip).size());
+}
+
+const std::vector<std::string>& Audio::pathsOf(const AudioClip& clip) {
+    const auto [entry, isNew] = takes_.try_emplace(clip.name());
+    if (!isNew) return entry->second;
+    const std::string single = folder_ + "/" + clip.name() + ".ogg";
+    const auto take = [&](int number) { return fmt::format("{}/{}/{}.ogg", folder_, clip.name(), number); };
+    std::vector<std::string>& paths = entry->second;
+    if (!std::filesystem::exists(single))
+        for (int number = 1; std::filesystem::exists(take(number)); ++number) paths.push_back(take(number));
+    // A missing file is told when it is read.
+    if (paths.empty()) paths.push_back(single);
+    return paths;
 }
 
 void Audio::scheduleMusic(const AudioClip& clip, double time) {

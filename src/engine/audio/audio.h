@@ -30,6 +30,8 @@ enum class Playing {
 /// One effect as it is started.
 struct Playback {
     AudioClip clip;
+    /// Which of the clip's recordings, counted from 0.
+    int take = 0;
     Heard heard;
     float pitch = 1.0f;
     /// On top of the volume.
@@ -47,8 +49,11 @@ public:
     ~Audio();
 
     /// A clip that is started once more in the same frame only gets louder, if need be. When all voices are
-    /// busy the quietest gives way. 0 if nothing plays.
+    /// busy the quietest gives way. 0 if nothing plays. A clip with several takes never plays the same take
+    /// twice in a row.
     Voice play(const AudioClip& clip, Heard heard, Playing how);
+    /// Plays exactly as an earlier play was heard, to study it alone.
+    Voice replay(const Playback& playback);
     void setVolume(Voice voice, Heard heard);
     void stop(Voice voice);
     /// Every effect that is started.
@@ -57,7 +62,11 @@ public:
     /// The audio clock, in seconds.
     double now() const;
     /// In seconds.
-    double length(const AudioClip& clip);
+    double length(const AudioClip& clip, int take = 0);
+    /// A clip is one file of its name, or a folder of that name with the takes 1.ogg, 2.ogg and so on.
+    int takes(const AudioClip& clip);
+    /// Throws, naming the file, if a take of the clip cannot be opened as a sound.
+    void check(const AudioClip& clip);
     void scheduleMusic(const AudioClip& clip, double time);
     void setMusicVolume(float volume);
 
@@ -71,13 +80,19 @@ private:
         float volume;
     };
 
-    std::string pathOf(const AudioClip& clip) const { return folder_ + "/" + clip.name() + ".ogg"; }
+    const std::vector<std::string>& pathsOf(const AudioClip& clip);
+    std::string pathOf(const AudioClip& clip, int take = 0) {
+        return pathsOf(clip).at(static_cast<std::size_t>(take));
+    }
+    int nextTake(const AudioClip& clip);
     Playback varied(const AudioClip& clip, Heard heard);
 
     std::string folder_;
     AudioOutput output_;
     std::unique_ptr<Mixer> mixer_;
     std::map<std::string, double> lengths_;
+    std::map<std::string, std::vector<std::string>> takes_;
+    std::map<std::string, int> lastTake_;
     /// The one-shots started in this frame, by clip.
     std::map<std::string, Start> startedThisFrame_;
     Random variation_;

@@ -15,7 +15,7 @@
 namespace tf {
 namespace {
 
-/// More copies of one sound at once only add up to noise and clipping.
+/// More copies of one sound at once, whatever their takes, only add up to noise and clipping.
 constexpr int voicesPerClip = 3;
 /// Headroom under full scale, in which the output's limiter can catch a pile of loud sounds without
 /// overshooting.
@@ -97,9 +97,9 @@ Mixer::~Mixer() {
 Audio::Voice Mixer::play(const std::string& path, const Playback& playback, bool loop) {
     alcSetThreadContext(context_);
     const unsigned buffer = bufferOf(path);
-    Channel& channel = channelFor(buffer);
+    Channel& channel = channelFor(playback.clip);
     channel.voice = ++lastVoice_;
-    channel.buffer = buffer;
+    channel.clip = playback.clip;
     channel.gain = playback.gain;
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<int>(buffer));
@@ -145,11 +145,11 @@ bool Mixer::playing(const Channel& channel) {
 
 /// The oldest copy of a sound gives way to a new one once there are enough of them; otherwise a free voice,
 /// or the quietest.
-Mixer::Channel& Mixer::channelFor(unsigned buffer) {
+Mixer::Channel& Mixer::channelFor(const AudioClip& clip) {
     Channel* oldestCopy = nullptr;
     int copies = 0;
     for (Channel& channel : channels_) {
-        if (channel.buffer != buffer || !playing(channel)) continue;
+        if (channel.clip != clip || !playing(channel)) continue;
         ++copies;
         if (!oldestCopy || channel.voice < oldestCopy->voice) oldestCopy = &channel;
     }

@@ -28,14 +28,15 @@ private:
     struct Channel {
         unsigned source = 0;
         Audio::Voice voice = 0; ///< Later voices have larger numbers.
-        unsigned buffer = 0;
+        /// The event, whichever of its takes plays.
+        AudioClip clip;
         float gain = 1.0f;
         float volume = 0.0f;
     };
 
     static bool playing(const Channel& channel);
     Channel* channelOf(Audio::Voice voice);
-    Channel& channelFor(unsigned buffer);
+    Channel& channelFor(const AudioClip& clip);
     unsigned bufferOf(const std::string& path);
 
     ALCdevice* device_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace tf {
 namespace {
 
@@ -73,6 +75,25 @@ TEST(MixerTest, OneSoundStartedManyTimesInAFrameSoundsOnceAtTheLoudestAndLaterPl
     ASSERT_EQ(started.size(), 3u);
     EXPECT_EQ(started[2].pitch, 1.0f);
     EXPECT_EQ(started[2].gain, 1.0f);
+}
+
+TEST(MixerTest, AnEventWithTakesUsesThemAllAndNeverOneTwiceRunningButAFileOfItsOwnIsOneTake) {
+    constexpr int plays = 40;
+    const AudioClip hit("fighter/splat");
+    std::vector<int> takes;
+    Mixing mixing;
+    mixing.audio().played.connect(mixing.source(),
+                                  [&](const Playback& sound) { takes.push_back(sound.take); });
+    ASSERT_GE(mixing.audio().takes(hit), 3);
+    for (int play = 0; play < plays; ++play) mixing.mix({{hit, {0.5f}}}, TestGame::frameLength);
+    ASSERT_EQ(takes.size(), static_cast<std::size_t>(plays));
+    for (std::size_t play = 1; play < takes.size(); ++play) EXPECT_NE(takes[play], takes[play - 1]) << play;
+    EXPECT_EQ(std::set(takes.begin(), takes.end()).size(),
+              static_cast<std::size_t>(mixing.audio().takes(hit)));
+    EXPECT_GT(peak(mixing.audio().recording()), 0.01f) << "every take is read";
+
+    EXPECT_EQ(mixing.audio().takes(AudioClip("ui/win")), 1);
+    EXPECT_GT(mixing.audio().length(AudioClip("ui/win")), 1.0);
 }
 
 TEST(MixerTest, APileOfTheLoudestSoundsIsHeldAtFullScale) {
