@@ -12,6 +12,14 @@ void SkinApply::UpdateSkin(int id) {
     if (const ShopItem* skin = shared<ShopCatalogue>().find(ShopItemType::Skin, id)) wear(skin->sprites);
 }
 
+bool SkinApply::known(const Component& asker, int id) {
+    return asker.shared<ShopCatalogue>().find(ShopItemType::Skin, id) != nullptr;
+}
+
+bool honestLooks(const Component& asker, Color color, int skin) {
+    return color.opaque() && SkinApply::known(asker, skin);
+}
+
 void SkinApply::wear(const std::vector<Sprite>& skin) {
     for (std::size_t i = 0; i < std::min(skin.size(), spriteRenderers.size()); ++i)
         for (const Ref<SpriteRenderer>& part : spriteRenderers[i]) part->sprite = skin[i];

@@ -12,6 +12,7 @@
 #include "match/set_maps_and_gamemodes.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 #include <algorithm>
 
@@ -92,6 +93,12 @@ int PlayerManagement::ChooseGamemode() {
 void PlayerManagement::GameModeUpdate() {
     const SyncData& match = shared<SyncData>();
     CmdServerGamemodeUpdate(match.gameMode, match.isCampaign, match.health, match.chunkID);
+}
+
+bool PlayerManagement::honestSettings(const int& gameMode, const bool&, const int& health,
+                                      const int& chunkID) const {
+    const auto levels = std::ssize(shared<ArenaCatalogue>().levels);
+    return gameMode >= 0 && gameMode < modes::count && health > 0 && chunkID >= 0 && chunkID < levels;
 }
 
 void PlayerManagement::relaySettings(int gameMode, bool isCampaign, int health, int chunkID) {

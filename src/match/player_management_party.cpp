@@ -35,6 +35,10 @@ void PlayerManagement::destroyed() {
     if (lobbyPlayerInstantiated) lobbyPlayerInstantiated->destroy();
 }
 
+bool PlayerManagement::honestLooksOf(const Color& color, const int& skin) const {
+    return honestLooks(*this, color, skin);
+}
+
 void PlayerManagement::storeLooks(const std::string& name, Color color, int skin) {
     playerName = name;
     playerColor = color;

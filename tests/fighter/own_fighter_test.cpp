@@ -95,11 +95,12 @@ TEST(OwnFighterInAHeap, IsMarkedInItsColourAboveTheHeapWithItsTagAboveThat) {
     ASSERT_TRUE(ownTag);
     const SyncName& tag = *ownTag;
 
-    // Three bots piled onto the fighter, then one of them thrown clear.
+    // Three bots piled onto the fighter, then one of them thrown clear for long enough that the mark goes.
     const Vec3 piled[] = {{-3, 0, 0}, {3, 0, 0}, {0, 6, 0}};
     for (const std::size_t onTop : {3u, 2u}) {
         SCOPED_TRACE(onTop);
-        for (int frame = 0; frame < 5; ++frame) {
+        const int frames = onTop < 3 ? 60 : 5;
+        for (int frame = 0; frame < frames; ++frame) {
             for (std::size_t i = 0; i < bots.size(); ++i)
                 bots[i]->object().setPosition(own.position() + (i < onTop ? piled[i] : Vec3{60, 0, 0}));
             match.step();

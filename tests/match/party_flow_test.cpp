@@ -11,7 +11,9 @@
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "support/log_capture.h"
 #include "support/party.h"
+#include "support/test_match.h"
 #include "world/arena_catalogue.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +165,18 @@ TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels
     expectPartyInMenu(3);
 }
 
+TEST_F(PartyFlow, APlayerWhoseLineFailsIsNamedToTheHostItsLogAndTheOthers) {
+    constexpr float silenceSeconds = 16.0f;
+    ASSERT_TRUE(party.connect(true));
+    for (TestGame& game : party.games()) openPartyPage(game, "Party");
+    const LogCapture log;
+    party.relays().front().cut = true;
+    party.run(silenceSeconds);
+    EXPECT_EQ(takeMessage(host), "Network Error! INFO: Bea lost the connection.");
+    EXPECT_TRUE(log.contains("Bea lost the connection."));
+    EXPECT_TRUE(showsText(cyd, "Bea lost the connection."));
+}
+
 TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
     ASSERT_TRUE(party.connect(true));
     click(host, "Canvas/Minor/SinglePlayer");
@@ -225,6 +239,28 @@ TEST(PartyStatus, SaysWhatThePartyIsClearOfTheNames) {
     click(party.host(), "Canvas/Minor/Store");
     party.run(1);
     EXPECT_FALSE(showsText(party.host(), "Hosting a party of 2")) << "only on the home screen";
+}
+
+TEST(PartyStatus, ShowsForAHostAloneOnlyIfThePlayerChoseToHost) {
+    {
+        Party alone(0);
+        TestGame& game = alone.host();
+        pressLevel(game, 1);
+        ASSERT_TRUE(
+            alone.runUntil([&] { return static_cast<bool>(game.scene().find(objects::localPlayer)); }));
+        localFighter(game).get<HealthAI>()->CmdUpdateHealth(1000.0f);
+        ASSERT_TRUE(alone.runUntil([&] { return visible(game, "PlayerUI/Lost"); }));
+        alone.run(panelGuardSeconds);
+        click(game, "PlayerUI/Lost/Box/Body/Home");
+        ASSERT_TRUE(alone.runUntil([&] { return game.scene().name() == scenes::lobby; }));
+        alone.run(2);
+        ASSERT_TRUE(networkOf(game).serverRunning()) << "the level's own host still runs";
+        EXPECT_FALSE(showsText(game, "Hosting"));
+    }
+    Party host(0);
+    hostOn(host.host(), "0");
+    host.run(2);
+    EXPECT_TRUE(showsText(host.host(), "Hosting: waiting for friends"));
 }
 
 } // namespace

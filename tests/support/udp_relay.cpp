@@ -51,6 +51,16 @@ void UdpRelay::sendDamagedCopies(int count) {
     }
 }
 
+void UdpRelay::replayToClient() {
+    std::vector<const Held*> down;
+    for (const Held& original : recent_) {
+        if (original.to == client_) down.push_back(&original);
+    }
+    if (down.empty()) return;
+    const Held& chosen = *down[replays_++ % down.size()];
+    socket_.send(chosen.to, chosen.bytes);
+}
+
 Bytes UdpRelay::damaged(Bytes bytes) {
     const auto kind = static_cast<Damage>(
         std::uniform_int_distribution<int>(0, static_cast<int>(Damage::kinds) - 1)(random_));

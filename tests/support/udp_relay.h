@@ -28,6 +28,9 @@ public:
     /// Sends copies of recent datagrams, each with a few bits flipped, cut short or unchanged, to the end
     /// that they were meant for. Each end takes them for its partner's, as the relay stands in for that.
     void sendDamagedCopies(int count);
+    /// Sends the client one of the server's recent datagrams again, unchanged, even while the line is cut:
+    /// the oldest that it has not been sent yet, or the oldest of all once each has been.
+    void replayToClient();
 
 private:
     struct Held {
@@ -50,6 +53,7 @@ private:
     std::size_t bytesDown_ = 0;
     std::size_t datagramsDown_ = 0;
     std::size_t datagramsUp_ = 0;
+    std::size_t replays_ = 0;
 };
 
 } // namespace tf

@@ -14,7 +14,7 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 cardSize{204, 230};
+constexpr Vec2 cardSize{204, 262};
 constexpr float cardGap = 14;
 /// In the number's row, clear of the picture.
 constexpr Vec2 badgeSize{38, 38};
@@ -23,6 +23,13 @@ constexpr float numberTextSize = theme::smallestText;
 /// Big enough to read on the smallest window.
 constexpr float lineTextSize = theme::smallestText;
 constexpr float pictureWidth = 150;
+/// Room for one line of the card's text at its full size.
+constexpr float lineHeight = 40;
+/// The grade's line may come nearer the card's edges than the others.
+constexpr float gradeSide = 4;
+/// Outlined to stand out on any card's colour, and narrower than bold so that "Uncompleted" fits.
+constexpr TextLook gradeLook{
+    {lineTextSize, FontWeight::semibold}, theme::white, theme::label.outline, theme::label.shadow};
 constexpr float pictureTop = 8;
 
 struct CardLook {
@@ -52,9 +59,9 @@ Text& addLine(GameObject& card, std::string name, float top, float height, std::
 /// The level's components find the grade and the number by their places among the children. The arena's
 /// name may take two lines, so that no line needs to shrink.
 Image& dressCard(GameObject& card, const Level& level, int index) {
-    addLine(card, "Grade", 195, 32, "", theme::label.sized(lineTextSize));
-    addLine(card, "Arena", 132, 63, level.name, theme::label.sized(lineTextSize).wrapped());
-    addLine(card, "Number", 98, 34, "", theme::label.sized(numberTextSize), numberRight);
+    addLabel(card, "Grade", fromTop(218, lineHeight).inset(gradeSide, 0, gradeSide, 0), "", gradeLook);
+    addLine(card, "Arena", 138, 2 * lineHeight, level.name, theme::label.sized(lineTextSize).wrapped());
+    addLine(card, "Number", 98, lineHeight, "", theme::label.sized(numberTextSize), numberRight);
     addArenaPicture(card, index, pictureWidth, pictureTop);
     return addIcon(card, at(anchor::topRight, badgeOffset, badgeSize), "lock");
 }
