@@ -5,9 +5,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "shared/names.h"
+#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
 #include <cmath>
@@ -79,11 +81,17 @@ void DamageDealer::Destroyer(GameObject& destroyThis) {
 void DamageDealer::hurt(HealthAI& victim, bool spared) {
     if (spared) return;
     victim.noteHarm(playerFire ? Harm::player : Harm::bot);
-    if (localFired && !hasKilled && victim.claimKill(damage)) ++shared<SyncData>().kills;
+    if (localFired && !hasKilled && victim.claimKill(damage)) countKill(victim);
     const bool ownsVictim = victim.hasAuthority();
     if (!ownsVictim) return;
     hasKilled = true;
     victim.CmdUpdateHealth(damage);
+}
+
+/// The match's count shows every kill; the player's record leaves out a fall by the player's own hand.
+void DamageDealer::countKill(const HealthAI& victim) {
+    ++shared<SyncData>().kills;
+    if (victim.object().name() != objects::localPlayer) prefs().add(prefKeys::ownKills, 1);
 }
 
 /// In the campaign, humans do not hurt humans, nor bots bots.

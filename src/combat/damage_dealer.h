@@ -64,6 +64,7 @@ private:
     void markPunch(const Contact& contact);
     void markShot(const Contact& contact);
     void hurt(HealthAI& victim, bool spared);
+    void countKill(const HealthAI& victim);
     bool isFriendlyFire(const HealthAI& victim) const;
     void play(const AudioClip& clip) const;
 

@@ -1,5 +1,6 @@
 #include "combat/ghost_movement.h"
 
+#include "engine/net/network_transform.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -8,6 +9,7 @@
 #include "fighter/cam_follow_ai.h"
 #include "fighter/colour_setter_ai.h"
 #include "shared/names.h"
+#include "world/arena_catalogue.h"
 #include "world/chunk_load.h"
 
 namespace tf {
@@ -28,6 +30,7 @@ void GhostMovement::takeOverCamera() {
 /// A ghost keeps a pale shade of the colour that its player had.
 void GhostMovement::start() {
     constexpr float paleness = 0.5f;
+    object().get<NetworkTransform>()->area = shared<ArenaCatalogue>().reach();
     const Ref<ColourSetterAI> looks = *parent ? (*parent)->get<ColourSetterAI>() : nullptr;
     if (looks)
         object().get<SpriteRenderer>()->color = lerp<Color>(looks->m_NewColor, colors::white, paleness);

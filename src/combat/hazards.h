@@ -31,7 +31,10 @@ private:
 /// A kill zone. It kills a human that touches it, at most one a second, and throws anybody else back up.
 class KillPlayer final : public Component {
 public:
-    float damage = 100000.0f; ///< Health taken: more than anybody has.
+    /// Health taken: more than anybody has, and the hardest blow that any fighter's owner reports.
+    static constexpr float lethalDamage = 100000.0f;
+
+    float damage = lethalDamage;
     bool endKill = false;     ///< Kills everybody, always.
     Harm harm = Harm::lava;   ///< What a player is told killed them.
 

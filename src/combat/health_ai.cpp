@@ -1,6 +1,8 @@
 #include "combat/health_ai.h"
 
 #include "combat/ghost_movement.h"
+#include "combat/hazards.h"
+#include "combat/weapon_catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/net/network.h"
@@ -19,6 +21,11 @@ void HealthAI::start() {
 
 void HealthAI::update(float) {
     if (health <= 0.0f && !std::exchange(deaded, true)) run(DestroyPlayer());
+}
+
+bool honestDamage(const Component& asker, float damage) {
+    const float hardest = std::max(KillPlayer::lethalDamage, asker.shared<WeaponCatalogue>().largestDamage());
+    return damage > 0.0f && damage <= hardest;
 }
 
 void HealthAI::noteHarm(Harm harm) {

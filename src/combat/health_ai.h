@@ -12,6 +12,10 @@ namespace tf {
 
 class AudioSource;
 
+/// Whether an honest peer could report a hit this hard: it takes health and never gives it (medkits heal on
+/// the server), and none is harder than a kill zone's or the strongest item's.
+bool honestDamage(const Component& asker, float damage);
+
 /// A fighter's health, which the server keeps, and its death, which every peer plays out by itself. The death
 /// is told once through `died`; the body's movement, looks and inventory each react in their own component.
 class HealthAI final : public NetworkBehaviour {
@@ -44,7 +48,8 @@ public:
     /// often reaches the shooter just before the shooter's own copy of the shot lands.
     bool claimKill(float damage);
 
-    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage};
+    /// Rule: an honest hit (see `honestDamage`).
+    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &HealthAI::takeDamage, &HealthAI::honestDamage};
     Command<> CmdSpawnGhost{this, "CmdSpawnGhost", &HealthAI::spawnGhost};
     Command<> CmdDestroyPlayer{this, "CmdDestroyPlayer", &HealthAI::announceDestruction, Sender::host};
 
@@ -52,6 +57,7 @@ private:
     void start() override;
     void update(float dt) override;
 
+    bool honestDamage(float damage) const { return tf::honestDamage(*this, damage); }
     void takeDamage(float damage) { health -= damage; }
     void spawnGhost();
     void announceDestruction() { RpcDestroyPlayer(); }

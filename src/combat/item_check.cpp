@@ -60,10 +60,13 @@ void ItemCheck::tossHeldWeapon() {
     spawnItem->CmdSpawnDropped(position, held.id, direction, held.currentBullets);
 }
 
+bool ItemCheck::honestPickup(const int& wI, const int& bulletsLeft) const {
+    return shared<WeaponCatalogue>().contains(wI) && bulletsLeft >= 0;
+}
+
 void ItemCheck::receiveWeapon(int wI, int bulletsLeft) {
-    const WeaponCatalogue& catalogue = shared<WeaponCatalogue>();
-    if (!catalogue.contains(wI) || refrenceKeeper->weaponInventory.empty()) return;
-    const Item& item = catalogue.item(wI);
+    if (refrenceKeeper->weaponInventory.empty()) return;
+    const Item& item = shared<WeaponCatalogue>().item(wI);
     refrenceKeeper->followSlotKeys();
     refrenceKeeper->stow(item);
     shoot->fireRate = item.fireRate;

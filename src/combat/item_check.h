@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/network_behaviour.h"
+#include "shared/key_flags.h"
 
 namespace tf {
 
@@ -23,8 +24,11 @@ public:
 
     bool e = false;
     SyncVar<Ref<GameObject>> NetworkedItem{this};
-    Rpc<int, int> RpcPickupWeapon{this, "RpcPickupWeapon", &ItemCheck::receiveWeapon};
-    Rpc<int> RpcEmptySlot{this, "RpcEmptySlot", &ItemCheck::emptySlot};
+    /// Rule: an item that can lie in the world, and rounds that are not below 0.
+    Rpc<int, int> RpcPickupWeapon{this, "RpcPickupWeapon", &ItemCheck::receiveWeapon,
+                                  &ItemCheck::honestPickup};
+    /// Rule: one of the slots.
+    Rpc<int> RpcEmptySlot{this, "RpcEmptySlot", &ItemCheck::emptySlot, &ItemCheck::isSlot};
 
     /// What the pick-up key would take now, if anything.
     Ref<WeaponIndexHolder> weaponInReach() const;
@@ -37,6 +41,8 @@ private:
     void PickupItem();
     void ThrowItem();
     void tossHeldWeapon();
+    bool honestPickup(const int& wI, const int& bulletsLeft) const;
+    bool isSlot(const int& slot) const { return slot >= 0 && slot < slotCount; }
     void receiveWeapon(int wI, int bulletsLeft);
     void emptySlot(int slot);
 

@@ -38,12 +38,20 @@ void SpawnItem::markThrown(const Ref<GameObject>& gun) {
     if (const Ref<DamageDealer> dealer = gun ? gun->get<DamageDealer>() : nullptr) dealer->showFlight();
 }
 
-void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float direction, int bulletsLeft) {
+bool SpawnItem::honestDrop(const Ref<GameObject>&, const Vec3& position, const int& id,
+                           const float& direction, const int& bulletsLeft) const {
+    // The owner drops where its own copy of the body lies, which the server's copy follows closely.
+    constexpr float bodyReach = 30.0f;
     const WeaponCatalogue& catalogue = shared<WeaponCatalogue>();
-    if (!health || !health->dead() || !catalogue.contains(id)) return;
+    if (!catalogue.contains(id) || direction != 0.0f) return false; // A drop falls straight down.
+    if (bulletsLeft < 0 || bulletsLeft > catalogue.item(id).currentBullets) return false;
+    return glm::distance(Vec2(position), Vec2(object().position())) <= bodyReach;
+}
+
+void SpawnItem::dropAtDeath(const Ref<GameObject>&, Vec3 position, int id, float direction, int bulletsLeft) {
+    if (!health || !health->dead()) return;
     if (!claimSlotHolding(id) || !modeDropsItem()) return;
-    const int rounds = std::clamp(bulletsLeft, 0, catalogue.item(id).currentBullets);
-    network().spawn(create(position, id, direction, rounds));
+    network().spawn(create(position, id, direction, bulletsLeft));
 }
 
 /// Each slot drops once, and only what it really held.

@@ -26,16 +26,21 @@ public:
     void CmdSpawnDropped(Vec3 position, int id, float direction, int bulletsLeft);
 
     /// (prefab, position, id, direction, bulletsLeft): a dead fighter lets go of one slot's item.
-    Command<Ref<GameObject>, Vec3, int, float, int> CmdSpawnKilled{this, "CmdSpawnKilled",
-                                                                   &SpawnItem::dropAtDeath};
+    /// Rule: an item that can lie in the world, no more rounds than it comes with, and a place beside the
+    /// body, where it lies.
+    Command<Ref<GameObject>, Vec3, int, float, int> CmdSpawnKilled{
+        this, "CmdSpawnKilled", &SpawnItem::dropAtDeath, &SpawnItem::honestDrop};
 
 private:
+    bool honestDrop(const Ref<GameObject>&, const Vec3& position, const int& id, const float& direction,
+                    const int& bulletsLeft) const;
     void dropAtDeath(const Ref<GameObject>& prefab, Vec3 position, int id, float direction, int bulletsLeft);
     bool claimSlotHolding(int id);
     bool modeDropsItem() const;
     GameObject& create(Vec3 position, int id, float direction, int bulletsLeft);
     void markThrown(const Ref<GameObject>& gun);
 
+    /// Rule: any object, since a weapon may be gone by the time that the call arrives.
     Rpc<Ref<GameObject>> RpcSpawnDropped{this, "RpcSpawnDropped", &SpawnItem::markThrown};
 
     std::bitset<slotCount> droppedSlots_;

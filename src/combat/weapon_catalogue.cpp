@@ -136,4 +136,9 @@ const Item& WeaponCatalogue::item(int index) const {
     return entries_[index].WeaponItem;
 }
 
+float WeaponCatalogue::largestDamage() const {
+    return std::ranges::max(entries_, {}, [](const WeaponList& entry) { return entry.WeaponItem.damage; })
+        .WeaponItem.damage;
+}
+
 } // namespace tf

@@ -32,6 +32,8 @@ public:
     /// Throws MissingReference for an index that names nothing.
     const Item& item(int index) const;
     const Item& fists() const { return entries_.back().WeaponItem; }
+    /// What the hardest-hitting item takes with one pellet or blow.
+    float largestDamage() const;
     /// How many entries, from the first on, are handed out at spawn points.
     int placedCount() const { return count() - 2; }
 

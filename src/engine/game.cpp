@@ -26,7 +26,8 @@ Game::~Game() {
 
 void Game::frame(float seconds, const std::function<void()>& draw) {
     clock_.beginFrame(seconds);
-    network_->receive(clock_.frameTime());
+    const double wallNow = setup_.wallClock();
+    network_->receive(static_cast<float>(wallNow - std::exchange(wallAt_, wallNow)));
     input_.beginFrame();
     ui_->handleInput();
     scene_.startNewcomers();

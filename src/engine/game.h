@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/settings.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace tf {
@@ -23,6 +24,11 @@ struct GameSetup {
     std::uint64_t seed = 0;
     AudioOutput audioOutput = AudioOutput::silent;
     std::function<std::time_t()> calendar = [] { return std::time(nullptr); };
+    /// Seconds that only grow, as the wall clock goes. The network's time-outs follow it, so that a slow
+    /// frame counts in full there, though the game's own clock takes only a tenth of a second from one.
+    std::function<double()> wallClock = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
     /// Where the player's preferences and progress are kept. Empty: nothing outlives the game.
     std::string dataFolder{};
     /// Where crash reports go. Empty: crashes are left to whoever runs the game.
@@ -83,6 +89,7 @@ private:
     Scene scene_;
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Network> network_;
+    double wallAt_ = setup_.wallClock();
     bool quitting_ = false;
 };
 

@@ -94,7 +94,7 @@ void AISetup::checkForEnd() {
         end.winLevel();
     } else if (!stop && dead) {
         const int survivors = end.livingHumans();
-        for (int i = 0; i < survivors; ++i) log::debug("What");
+        for (int i = 0; i < survivors; ++i) log::debug("What: a fighter lies dead, and a human still stands");
         if (survivors == 0) end.showDefeat();
     }
 }

@@ -31,10 +31,12 @@ Routine ColourSetterAI::announceLooks() {
     co_await endOfFrame();
     if (object().name() != objects::localPlayer) co_return;
     const SyncData& player = shared<SyncData>();
-    CmdSetColor(player.color, player.skinID);
+    // Opaque whatever was chosen, since the others take no other colour.
+    const Color color = player.color.withAlpha(1.0f);
+    CmdSetColor(color, player.skinID);
     for (const float delay : repeatDelays) {
         co_await seconds(delay);
-        CmdSetColor(player.color, player.skinID);
+        CmdSetColor(color, player.skinID);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/net/network_behaviour.h"
+#include "fighter/skin_apply.h"
 
 namespace tf {
 
@@ -17,8 +18,11 @@ public:
     Ref<ParticleSystem> deathBurst;
     /// A human's skin; bots wear none.
     Ref<SkinApply> skin;
-    Command<Color, int> CmdSetColor{this, "CmdSetColor", &ColourSetterAI::dressEverywhere};
-    Rpc<Color, int> RpcTriggerChildrenColour{this, "RpcTriggerChildrenColour", &ColourSetterAI::dress};
+    /// Rule for both: honest looks (an opaque colour and a skin of the shop).
+    Command<Color, int> CmdSetColor{this, "CmdSetColor", &ColourSetterAI::dressEverywhere,
+                                    &ColourSetterAI::honest};
+    Rpc<Color, int> RpcTriggerChildrenColour{this, "RpcTriggerChildrenColour", &ColourSetterAI::dress,
+                                             &ColourSetterAI::honest};
 
     /// Colours the death's burst, then turns the whole body red, for good.
     void showDeath(const Death& death);
@@ -28,6 +32,7 @@ private:
     void authorityGained() override { run(announceLooks()); }
 
     Routine announceLooks();
+    bool honest(const Color& color, const int& id) const { return honestLooks(*this, color, id); }
     void dressEverywhere(Color c, int id);
     void dress(Color color, int id);
 

@@ -44,6 +44,10 @@ void KeyControl::sendWeaponKeys() {
     sendPressed(keyFlags::slotFour, four);
 }
 
+bool KeyControl::knownKey(const std::string& key, const bool&) const {
+    return keyFlags::known(key);
+}
+
 void KeyControl::relayKey(const std::string& key, bool state) {
     RpcSetKey(key, state);
     applyKey(key, state);

@@ -26,8 +26,9 @@ public:
     bool three = false;
     bool four = false;
 
-    Command<std::string, bool> CmdSetKey{this, "CmdSetKey", &KeyControl::relayKey};
-    Rpc<std::string, bool> RpcSetKey{this, "RpcSetKey", &KeyControl::applyKey};
+    /// Rule for both: the name of a key flag.
+    Command<std::string, bool> CmdSetKey{this, "CmdSetKey", &KeyControl::relayKey, &KeyControl::knownKey};
+    Rpc<std::string, bool> RpcSetKey{this, "RpcSetKey", &KeyControl::applyKey, &KeyControl::knownKey};
 
     /// Sets the flag of a weapon slot, 1 to 4.
     void pressSlot(int slot);
@@ -44,6 +45,7 @@ protected:
 
 private:
     void awake() override { receivers_ = KeyReceivers::of(object()); }
+    bool knownKey(const std::string& key, const bool&) const;
     void relayKey(const std::string& key, bool state);
     void applyKey(const std::string& key, bool state) { receivers_.write(key, state); }
     void sendHeld(std::string_view key, bool state, bool& last);

@@ -19,7 +19,7 @@ void SetupLoading::start() {
 Routine SetupLoading::wearSelectedSkin() {
     co_await endOfFrame();
     if (!prefs().has(prefKeys::selectedSkin)) prefs().setInt(prefKeys::selectedSkin, SkinApply::defaultSkin);
-    object().get<SkinApply>()->UpdateSkin(prefs().getInt(prefKeys::selectedSkin));
+    object().get<SkinApply>()->UpdateSkin(chosenSkin(game()));
 }
 
 void Loading::start() {

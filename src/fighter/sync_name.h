@@ -18,7 +18,9 @@ public:
 
     SyncVar<std::string> playerName{this};
     SyncVar<Ref<GameObject>> serverParent{this};
-    Command<std::string, int> CmdUpdateName{this, "CmdUpdateName", &SyncName::renameEverywhere};
+    /// Rule: any text that the layer lets through, and a count of wins that is not below 0.
+    Command<std::string, int> CmdUpdateName{this, "CmdUpdateName", &SyncName::renameEverywhere,
+                                            &SyncName::honestName};
     Rpc<> RpcUpdateTxt{this, "RpcUpdateTxt", &SyncName::showName};
     Command<Ref<GameObject>> CmdUpdateParent{this, "CmdUpdateParent", &SyncName::attachEverywhere,
                                              Sender::host};
@@ -35,6 +37,7 @@ private:
     void lateUpdate(float dt) override;
 
     void restoreName();
+    bool honestName(const std::string&, const int& wins) const { return wins >= 0; }
     void renameEverywhere(const std::string& nameS, int winsS);
     void showName();
     void attachEverywhere(Ref<GameObject> parentObject);

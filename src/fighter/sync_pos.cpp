@@ -1,7 +1,9 @@
 #include "fighter/sync_pos.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
+#include "world/arena_catalogue.h"
 
 namespace tf {
 
@@ -44,7 +46,23 @@ void SyncPos::receiveOnServer(Vec2 pos) {
     receive(pos);
 }
 
+void SyncPos::movedTo(Vec2 place) {
+    lastPos = nextPos = place;
+    heardAt_ = clock().now();
+}
+
+bool SyncPos::plausible(const Vec2& pos) const {
+    // Faster than a body flung by a blast or a hook, and time for reports that the network bunched up.
+    constexpr float fastestBody = 300.0f;
+    constexpr double lateness = 0.5;
+    if (!shared<ArenaCatalogue>().reach().contains(pos)) return false;
+    if (hasAuthority() || !started) return true; // The owner's own body went wherever it is.
+    const double since = clock().now() - heardAt_ + lateness;
+    return glm::distance(pos, nextPos) <= fastestBody * since;
+}
+
 void SyncPos::receive(Vec2 pos) {
+    heardAt_ = clock().now();
     lastPos = std::exchange(started, true) ? nextPos : pos;
     nextPos = pos;
     progress = 0.0f;
@@ -52,6 +70,11 @@ void SyncPos::receive(Vec2 pos) {
 
 Vec2 SyncPosChild::pointToSend() const {
     return child->position() - object().position();
+}
+
+bool SyncPosChild::plausible(const Vec2& pos) const {
+    const Vec2 span = shared<ArenaCatalogue>().reach().size();
+    return glm::length(pos) <= glm::length(span);
 }
 
 void SyncPosChild::receive(Vec2 pos) {

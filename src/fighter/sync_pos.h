@@ -11,8 +11,10 @@ class PointRelay : public NetworkBehaviour {
 public:
     float sendRate = 9.0f; ///< Messages a second.
 
-    Command<Vec2> CmdSetPos{this, "CmdSetPos", &PointRelay::relay};
-    Rpc<Vec2> RpcSetPos{this, "RpcSetPos", &PointRelay::deliver};
+    /// Rule for both: a point that an honest peer could report (see `plausible` of each relay). Otherwise
+    /// the copies keep their place.
+    Command<Vec2> CmdSetPos{this, "CmdSetPos", &PointRelay::relay, &PointRelay::plausible};
+    Rpc<Vec2> RpcSetPos{this, "RpcSetPos", &PointRelay::deliver, &PointRelay::plausible};
 
 protected:
     void update(float dt) override;
@@ -24,6 +26,7 @@ private:
     void deliver(Vec2 pos);
 
     virtual Vec2 pointToSend() const = 0;
+    virtual bool plausible(const Vec2& pos) const = 0;
     /// On the server, before `receive`.
     virtual void receiveOnServer(Vec2) {}
     /// On every peer but the owner.
@@ -37,12 +40,18 @@ class SyncPos final : public PointRelay {
 public:
     Ref<RigidBody> rb;
 
+    /// For a copy that has been put somewhere by hand: the next reports are measured from there.
+    void movedTo(Vec2 place);
+
 private:
     void update(float dt) override;
     Vec2 pointToSend() const override;
+    /// Within the arena, and no farther from the last report than the fastest body travels since then.
+    bool plausible(const Vec2& pos) const override;
     void receiveOnServer(Vec2 pos) override;
     void receive(Vec2 pos) override;
 
+    double heardAt_ = 0.0;
     Vec2 lastPos{};
     Vec2 nextPos{};
     float progress = 0.0f;
@@ -57,6 +66,8 @@ public:
 
 private:
     Vec2 pointToSend() const override;
+    /// No farther from the body than the arena is wide.
+    bool plausible(const Vec2& pos) const override;
     void receive(Vec2 pos) override;
 };
 

@@ -56,7 +56,10 @@ Routine UpdateKeybind::rebind(KeyBinding binding) {
     const auto other = std::ranges::find_if(allKeyBindings, [&](const KeyBinding& candidate) {
         return candidate.key != binding.key && record.*candidate.key == keycode;
     });
-    if (other != allKeyBindings.end()) swap(binding, *other, left);
+    if (other != allKeyBindings.end())
+        swap(binding, *other, left);
+    else
+        note->text = fmt::format("{} is now {}.", keyName(keycode), binding.action);
     binding.store(prefs(), record);
     prefs().save();
     text->text = upperCase(keyName(keycode));

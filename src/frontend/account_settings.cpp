@@ -41,9 +41,11 @@ void AccountSettings::UpdateCount() {
 
 void Achieve::start() {
     wins = prefs().getInt(prefKeys::wins);
-    seconds = prefs().getInt("secondsSurvived");
+    seconds = prefs().getInt(prefKeys::secondsSurvived);
+    kills = prefs().getInt(prefKeys::ownKills);
     winsText->text = std::to_string(wins);
     secondsText->text = std::to_string(seconds);
+    killsText->text = std::to_string(kills);
 }
 
 } // namespace tf

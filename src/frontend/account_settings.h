@@ -28,13 +28,16 @@ private:
     void lateUpdate(float dt) override;
 };
 
-/// Shows the player's record: the wins and the seconds survived, each in its own place.
+/// Shows the player's record: the wins, the seconds survived and the player's own kills, each in its own
+/// place.
 class Achieve final : public Component {
 public:
     Ref<Text> winsText;
     Ref<Text> secondsText;
+    Ref<Text> killsText;
     int wins = 0;
     int seconds = 0;
+    int kills = 0;
 
 private:
     void start() override;

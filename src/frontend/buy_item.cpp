@@ -48,6 +48,10 @@ void BuyItem::display(const ShopItem& shown, Vec2 pictureSize) {
     if (owned()) showOwned();
 }
 
+void BuyItem::showStored() {
+    if (owned()) showOwned();
+}
+
 /// Only marks the card. Putting a skin on again would replace a colour that was chosen after it.
 void BuyItem::start() {
     constexpr int none = -1;
@@ -89,10 +93,10 @@ void BuyItem::Confirmed() {
                            fmt::format("{} could not be bought{} Your counters are untouched.", item->name,
                                        becauseUnsaved(*this)));
     }
-    log::info("Bought {} number {}", nameOf(item->shopItemType), item->itemID);
+    log::info("Bought {} number {}: {}", nameOf(item->shopItemType), item->itemID, item->name);
     for (const Ref<SetMapsAndGamemodes>& toggle : scene().all<SetMapsAndGamemodes>()) {
         toggle->UpdateIntereact();
-        log::debug("Updated Interactables");
+        log::debug("Updated Interactables: {}", toggle->object().name());
     }
     showOwned();
     DeselectAll();
@@ -117,7 +121,7 @@ bool BuyItem::owned() const {
 }
 
 bool BuyItem::affordable() const {
-    return prefs().getInt(prefKeys::counters) >= item->cost;
+    return balanceIn(prefs()) >= item->cost;
 }
 
 void BuyItem::showOwned() {

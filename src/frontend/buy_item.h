@@ -23,6 +23,8 @@ public:
     /// For skins and colours: puts it on.
     void Select();
     void DeselectAll();
+    /// Marks the card owned if the store says so by now.
+    void showStored();
 
 private:
     void start() override;

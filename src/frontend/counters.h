@@ -6,6 +6,7 @@
 
 namespace tf {
 
+class Preferences;
 class Text;
 
 /// Shows the balance of counters, the shop's currency.
@@ -20,6 +21,12 @@ public:
 private:
     void switchedOn() override;
 };
+
+/// The most counters that a player can hold: as many as the wallet shows whole.
+inline constexpr int mostCounters = 999'999'999;
+
+/// The balance held to 0 ... `mostCounters`, whatever the file says.
+int balanceIn(const Preferences& prefs);
 
 /// What a day's first visit, or a watched video, pays.
 inline constexpr int rewardCounters = 125;

@@ -3,7 +3,6 @@
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "fighter/key_bindings.h"
@@ -36,19 +35,10 @@ void EscMenu::restoreMatchSettings() {
 }
 
 void EscMenu::update(float) {
-    if (input().pressed(Key::Escape) && !closeOpenList() && !pressCancelButton()) esc = true;
+    if (input().pressed(Key::Escape) && !pressCancelButton()) esc = true;
     const bool toggled = std::exchange(esc, false);
     if (toggled) toggle();
     if (toggled || state) holdFighter();
-}
-
-bool EscMenu::closeOpenList() {
-    for (const Ref<Dropdown>& dropdown : scene().all<Dropdown>()) {
-        if (!dropdown->list->active()) continue;
-        dropdown->close();
-        return true;
-    }
-    return false;
 }
 
 bool EscMenu::pressCancelButton() {

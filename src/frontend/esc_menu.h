@@ -26,7 +26,6 @@ private:
 
     bool inMatch() const;
     void restoreMatchSettings();
-    bool closeOpenList();
     bool pressCancelButton();
     void toggle();
     void holdFighter();

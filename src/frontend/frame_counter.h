@@ -15,10 +15,15 @@ public:
     Ref<GameObject> fPSObject;
 
     void FPSSwitch();
+    /// Shows or hides the counter as the store says.
+    void showStored();
 
 private:
     void start() override;
+    /// The settings page and the pause menu both have the button, so its label follows the setting.
+    void lateUpdate(float dt) override;
     void show(bool shown);
+    static const char* labelFor(bool shown);
 };
 
 /// Shows the smoothed frame rate, afresh after every 60 frames.

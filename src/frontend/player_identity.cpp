@@ -35,7 +35,7 @@ Ref<PlayerManagement> partyMember(Game& game) {
 
 void showLooksToParty(Game& game) {
     const auto& player = game.shared().get<SyncData>();
-    const int skin = game.prefs().getInt(prefKeys::selectedSkin, SkinApply::defaultSkin);
+    const int skin = chosenSkin(game);
     if (const auto member = partyMember(game)) member->CmdUpdateColorAndName(player.name, player.color, skin);
 }
 

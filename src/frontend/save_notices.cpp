@@ -3,6 +3,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/services/local_game_platform.h"
+#include "frontend/counters.h"
 #include "frontend/panels.h"
 #include "shared/pref_keys.h"
 
@@ -25,7 +26,25 @@ struct Telling {
 /// The second sentence of a message about a damaged file, when there is one to name.
 std::string keptAs(const Preferences& store) {
     if (store.keptAside().empty()) return "";
-    return fmt::format(" The damaged file is kept as {}.", store.keptAside().filename().string());
+    if (store.backupKeptAside().empty())
+        return fmt::format(" The damaged file is kept as {}.", store.keptAside().filename().string());
+    return fmt::format(" The damaged files are kept as {} and {}.", store.keptAside().filename().string(),
+                       store.backupKeptAside().filename().string());
+}
+
+/// "\"a\"", "\"a\" and \"b\"", "\"a\", \"b\" and \"c\"".
+std::string listed(const std::vector<std::string>& keys) {
+    std::string list;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (index > 0) list += index + 1 == keys.size() ? " and " : ", ";
+        list += fmt::format("\"{}\"", keys[index]);
+    }
+    return list;
+}
+
+Telling resetValues(const std::vector<std::string>& keys) {
+    return {"Setting Reset!", fmt::format("Your saved {} could not be read and {} reset.", listed(keys),
+                                          keys.size() == 1 ? "was" : "were")};
 }
 
 /// "1 item", "2 items".
@@ -38,8 +57,7 @@ std::string restoredProgress(const Preferences& progress) {
         progress.values(), [](const auto& entry) { return entry.first.starts_with(prefKeys::ownedPrefix); });
     return fmt::format("Your saved progress could not be read, so its backup was loaded: {} and {} from the "
                        "shop.{}",
-                       counted(progress.getInt(prefKeys::counters), "counter"), counted(purchases, "item"),
-                       keptAs(progress));
+                       counted(balanceIn(progress), "counter"), counted(purchases, "item"), keptAs(progress));
 }
 
 /// Both stores share the folder, so what is said of the folder is said once.
@@ -49,6 +67,11 @@ Telling tell(Notice notice, const Preferences& store, bool isProgress) {
         if (isProgress) return {"Progress Restored!", restoredProgress(store)};
         return {"Progress Restored!",
                 "Your achievements could not be read, so their backup was loaded." + keptAs(store)};
+    case Notice::bothDamaged:
+        return {"Progress Lost!",
+                fmt::format("Your {} and {} backup could not be read, so {} afresh.{}",
+                            isProgress ? "saved progress" : "achievements", isProgress ? "its" : "their",
+                            isProgress ? "the game starts" : "they start", keptAs(store))};
     case Notice::startedAfresh:
         return {"Progress Lost!", fmt::format("Your {} could not be read and had no backup, so {} afresh.{}",
                                               isProgress ? "saved progress" : "achievements",
@@ -79,6 +102,7 @@ void SaveNotices::update(float) {
             if (std::ranges::find(tellings, telling.message, &Telling::message) == tellings.end())
                 tellings.push_back(std::move(telling));
         }
+        if (const auto keys = store.takeResetKeys(); !keys.empty()) tellings.push_back(resetValues(keys));
     };
     gather(prefs(), true);
     gather(shared<LocalGamePlatform>().records(), false);

@@ -29,6 +29,10 @@ void SetOptions::switchedOn() {
     if (inputField) inputField->setText(shared<SyncData>().name);
 }
 
+void SetOptions::lateUpdate(float) {
+    showSwitch();
+}
+
 void SetOptions::showSwitch() {
     if (!isVsync && !isAA) return;
     const bool on = isVsync ? display().verticalSync : display().antiAliasing > 0;

@@ -35,6 +35,8 @@ public:
 
 private:
     void switchedOn() override;
+    /// The settings page and the pause menu change the same values, so a switch's label follows the value.
+    void lateUpdate(float dt) override;
     void showSwitch();
 };
 

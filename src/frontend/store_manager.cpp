@@ -11,14 +11,48 @@
 
 #include <fmt/chrono.h>
 
+#include <chrono>
+#include <iomanip>
+#include <locale>
+#include <optional>
+#include <sstream>
+
 namespace tf {
 namespace {
 
 constexpr std::string_view openCountKey = "openCount";
 constexpr std::string_view lastDateKey = "lastOpenDate";
 
+constexpr auto longDateFormat = "%A, %d %B %Y";
+
+/// In English wherever the game runs, since the text is stored and read back.
 std::string longDate(std::time_t moment) {
-    return fmt::format("{:%A, %d %B %Y}", fmt::localtime(moment));
+    const std::tm parts = fmt::localtime(moment);
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::put_time(&parts, longDateFormat);
+    return stream.str();
+}
+
+/// The days since 1970 that a long date text names, or nothing when it names none.
+std::optional<int> dayOf(const std::string& date) {
+    std::tm parts{};
+    std::istringstream stream(date);
+    stream.imbue(std::locale::classic());
+    stream >> std::get_time(&parts, longDateFormat);
+    if (stream.fail()) return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year(parts.tm_year + 1900),
+                                          std::chrono::month(static_cast<unsigned>(parts.tm_mon + 1)),
+                                          std::chrono::day(static_cast<unsigned>(parts.tm_mday))};
+    if (!day.ok()) return std::nullopt;
+    return std::chrono::sys_days(day).time_since_epoch().count();
+}
+
+/// Only a day after the last one paid, so that a clock set back and forth pays nothing more. A date that
+/// cannot be read is no day, and a reward is due.
+bool rewardDue(const std::string& lastPaid, const std::string& today) {
+    const auto last = dayOf(lastPaid);
+    return !last || dayOf(today).value_or(*last) > *last;
 }
 
 } // namespace
@@ -35,12 +69,10 @@ Routine StoreManager::greet() {
     const std::string today = longDate(game().calendar());
     if (!prefs().has(openCountKey)) {
         wear(game(), *random().pick(shopItems));
-    } else if (prefs().getString(lastDateKey) != today) {
+    } else if (rewardDue(prefs().getString(lastDateKey), today)) {
         // The reward waits for the game that saves, which the player is told of already.
         if (!prefs().inUseElsewhere()) giveDailyReward(today);
         co_return;
-    } else {
-        prefs().setString(lastDateKey, today);
     }
     prefs().add(openCountKey, 1);
 }

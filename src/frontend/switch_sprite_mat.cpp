@@ -10,7 +10,7 @@ void SwitchSpriteMat::start() {
     constexpr float checkDelay = 5;
     after(checkDelay, [this] {
         for (const Ref<SpriteRenderer>& renderer : object().allBelow<SpriteRenderer>())
-            if (renderer->material != mat) log::debug("{}", renderer->object().name());
+            if (renderer->material != mat) log::debug("{} has another material", renderer->object().name());
     });
 }
 

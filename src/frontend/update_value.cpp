@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tf {
 namespace {
@@ -19,6 +20,13 @@ bool smaller(PixelSize a, PixelSize b) {
 
 bool fitsOn(PixelSize size, PixelSize screen) {
     return size.x <= screen.x && size.y <= screen.y;
+}
+
+/// The frame caps from the lowest, and then the screen's own rate.
+constexpr std::array frameRates{frameCaps[0], frameCaps[1], frameCaps[2], noFrameCap};
+
+std::string spelledRate(int rate) {
+    return rate == noFrameCap ? "Screen's rate" : std::to_string(rate);
 }
 
 } // namespace
@@ -35,6 +43,7 @@ std::string UpdateValue::shownValue() const {
     case Role::worldSize: return std::to_string(shared<SyncData>().worldSize);
     case Role::resolution: return fmt::format("{}X{}", display().resolution().x, display().resolution().y);
     case Role::fullScreen: return display().fullScreen() ? "True" : "False";
+    case Role::frameRate: return spelledRate(display().targetFrameRate);
     }
     return {};
 }
@@ -49,7 +58,7 @@ void UpdateValue::VolumeUp() {
 
 void UpdateValue::VolumeDownSFX() {
     stepLoudness(stored::sfx, -1);
-    log::debug("{}", stored::sfx.read(prefs()));
+    log::debug("Effects volume {}", stored::sfx.read(prefs()));
 }
 
 void UpdateValue::VolumeUpSFX() {
@@ -103,6 +112,21 @@ Routine UpdateValue::ResUpdate() {
     constexpr float windowDelay = 0.2f;
     co_await seconds(windowDelay);
     text->text = shownValue();
+}
+
+void UpdateValue::FrameRateDown() {
+    stepFrameRate(-1);
+}
+
+void UpdateValue::FrameRateUp() {
+    stepFrameRate(1);
+}
+
+void UpdateValue::stepFrameRate(int steps) {
+    const auto shown = std::ranges::find(frameRates, display().targetFrameRate) - frameRates.begin();
+    const int rate = frameRates[std::clamp<std::ptrdiff_t>(shown + steps, 0, std::ssize(frameRates) - 1)];
+    if (rate != noFrameCap) log::info("Target FPS: {}", rate);
+    chooseFrameCap(game(), rate);
 }
 
 void UpdateValue::SwitchFullScreen() {

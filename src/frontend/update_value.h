@@ -14,7 +14,7 @@ struct StoredNumber;
 /// A value between two buttons that step it. Every step starts from what the label shows, and is saved.
 class UpdateValue final : public Component {
 public:
-    enum class Role { volume, sfx, health, worldSize, resolution, fullScreen };
+    enum class Role { volume, sfx, health, worldSize, resolution, fullScreen, frameRate };
 
     explicit UpdateValue(Role role) : role_(role) {}
 
@@ -34,6 +34,9 @@ public:
     void ResUp();
     void ResDown();
     void SwitchFullScreen();
+    /// Through the frame caps, and past the highest to the screen's own rate, which is vertical sync.
+    void FrameRateDown();
+    void FrameRateUp();
 
 private:
     /// Other controls change the same values, so the label follows the value itself.
@@ -43,6 +46,7 @@ private:
     std::string shownValue() const;
     void stepLoudness(const StoredNumber& setting, int steps);
     void stepMatchSetting(const StoredNumber& setting, int& value, int steps);
+    void stepFrameRate(int steps);
 
     Role role_;
 };

@@ -8,11 +8,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "match/level_records.h"
 #include "match/loading_cover.h"
 #include "match/session.h"
 #include "shared/names.h"
-#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 #include <algorithm>
 
@@ -79,11 +80,11 @@ void MultiplayerStart::writeSettings() {
 }
 
 void StartCampaignLevel::start() {
-    const std::string record = prefKeys::levelRecord(chunkID);
-    const bool won = prefs().has(record);
-    object().child(0).get<Text>()->text =
-        won ? "Grade: " + gradeFor(prefs().getFloat(record)) : "Uncompleted";
-    const bool open = won || chunkID == 0 || prefs().has(prefKeys::levelRecord(chunkID - 1));
+    const int levelCount = static_cast<int>(shared<ArenaCatalogue>().levels.size());
+    const auto record = levelRecord(prefs(), chunkID, levelCount);
+    const bool won = record.has_value();
+    object().child(0).get<Text>()->text = won ? "Grade: " + gradeFor(*record) : "Uncompleted";
+    const bool open = won || chunkID == 0 || levelRecord(prefs(), chunkID - 1, levelCount);
     if (!open) object().get<Button>()->interactable = false;
     progressKnown.emit(won ? Progress::won : open ? Progress::open : Progress::locked);
 }

@@ -14,7 +14,7 @@ constexpr float messageSeconds = 5.0f;
 
 void DisplayLoadingOnReconnect::start() {
     const SyncData& data = shared<SyncData>();
-    log::debug("{}", data.backToHome ? "True" : "False");
+    log::debug("Back to home after the match: {}", data.backToHome ? "True" : "False");
     if ((data.reconnect || data.reconnectServer) && !data.backToHome) loadingObject->setActive(true);
 }
 

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int framesBetweenLists = 120;
 
-Ref<ChatInterfacer> ownRelay(Scene& scene) {
-    for (const auto& relay : scene.all<ChatInterfacer>()) {
-        if (relay->hasAuthority()) return relay;
-    }
-    return {};
-}
-
 } // namespace
 
 void MyParty::update(float) {
@@ -43,7 +36,7 @@ void MyParty::listPlayers() {
 void MyParty::Send() {
     if (input->text().empty()) return;
     const std::string line = shared<SyncData>().name + ": " + input->text();
-    if (const auto relay = ownRelay(scene())) {
+    if (const auto relay = ChatInterfacer::own(scene())) {
         relay->CmdSendChat(line);
     } else {
         CreateChat(line);

@@ -21,6 +21,9 @@ public:
 
 private:
     void start() override;
+    /// Names the player, for the host, its log and the others in the party.
+    void tellOfPlayer(const std::string& fate, ConnectionId connection);
+    std::string nameOf(ConnectionId connection) const;
 };
 
 /// The network's error handler. It passes every text to the NetworkErrors beside it.

@@ -7,9 +7,12 @@
 #include "engine/scene/scene.h"
 #include "fighter/ai_setup.h"
 #include "fighter/spawn_rocket_ai.h"
+#include "frontend/shop_item.h"
 #include "match/players_left.h"
+#include "match/set_maps_and_gamemodes.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
+#include "world/arena_catalogue.h"
 
 #include <algorithm>
 
@@ -73,13 +76,18 @@ Routine PlayerManagement::bindPlayersLeft() {
         display->playerManagement = this;
 }
 
+/// One of the ticked modes; with none ticked, any that the host may play. A mode that was never bought is
+/// never drawn, whatever the flags say.
 int PlayerManagement::ChooseGamemode() {
-    const std::vector<bool>& enabled = shared<SyncData>().gameModes;
-    const bool anyEnabled = std::ranges::count(enabled, true) > 0;
-    int mode = 0;
-    do mode = random().range(0, static_cast<int>(enabled.size()));
-    while (anyEnabled && !enabled[mode]);
-    return mode;
+    const std::vector<bool>& ticked = shared<SyncData>().gameModes;
+    std::vector<int> playable;
+    for (int mode = 0; mode < modes::count; ++mode)
+        if (mayPlay(prefs(), shared<ShopCatalogue>(), ShopItemType::Gamemode, mode)) playable.push_back(mode);
+    std::vector<int> chosen;
+    std::ranges::copy_if(playable, std::back_inserter(chosen),
+                         [&](int mode) { return mode < std::ssize(ticked) && ticked[mode]; });
+    std::vector<int>& pool = chosen.empty() ? playable : chosen;
+    return pool.empty() ? modes::classic : random().pick(pool);
 }
 
 void PlayerManagement::GameModeUpdate() {
@@ -87,12 +95,19 @@ void PlayerManagement::GameModeUpdate() {
     CmdServerGamemodeUpdate(match.gameMode, match.isCampaign, match.health, match.chunkID);
 }
 
+bool PlayerManagement::honestSettings(const int& gameMode, const bool&, const int& health,
+                                      const int& chunkID) const {
+    const auto levels = std::ssize(shared<ArenaCatalogue>().levels);
+    return gameMode >= 0 && gameMode < modes::count && health > 0 && chunkID >= 0 && chunkID < levels;
+}
+
 void PlayerManagement::relaySettings(int gameMode, bool isCampaign, int health, int chunkID) {
     RpcClientGamemodeUpdate(gameMode, isCampaign, health, chunkID);
 }
 
 void PlayerManagement::takeSettings(int gameMode, bool isCampaign, int health, int chunkID) {
-    log::debug("Got Gamemode: {}{}", gameMode, isCampaign ? "True" : "False");
+    log::debug("Got Gamemode: {}, campaign {}, health {}, level {}", gameMode, isCampaign ? "True" : "False",
+               health, chunkID + 1);
     SyncData& match = shared<SyncData>();
     match.gameMode = gameMode;
     match.isCampaign = isCampaign;

@@ -23,22 +23,29 @@ public:
     SyncVar<Color> playerColor{this};
     SyncVar<int> skinID{this};
 
-    Command<std::string, Color, int> CmdSetColorAndName{this, "CmdSetColorAndName",
-                                                        &PlayerManagement::introduce};
-    Rpc<Color, int> RpcSetColorAndName{this, "RpcSetColorAndName", &PlayerManagement::buildAvatar};
-    Command<std::string, Color, int> CmdUpdateColorAndName{this, "CmdUpdateColorAndName",
-                                                           &PlayerManagement::changeLooks};
-    Rpc<Color, int> RpcUpdateColorAndName{this, "RpcUpdateColorAndName", &PlayerManagement::dressAvatar};
+    // Rule for these four: honest looks (an opaque colour and a skin of the shop). A name is any text that
+    // the layer lets through.
+    Command<std::string, Color, int> CmdSetColorAndName{
+        this, "CmdSetColorAndName", &PlayerManagement::introduce, &PlayerManagement::honestIntroduction};
+    Rpc<Color, int> RpcSetColorAndName{this, "RpcSetColorAndName", &PlayerManagement::buildAvatar,
+                                       &PlayerManagement::honestLooksOf};
+    Command<std::string, Color, int> CmdUpdateColorAndName{
+        this, "CmdUpdateColorAndName", &PlayerManagement::changeLooks, &PlayerManagement::honestIntroduction};
+    Rpc<Color, int> RpcUpdateColorAndName{this, "RpcUpdateColorAndName", &PlayerManagement::dressAvatar,
+                                          &PlayerManagement::honestLooksOf};
+    /// Rule for both: any text that the layer lets through.
     Command<std::string> CmdUpdateColorAndNameN{this, "CmdUpdateColorAndNameN",
                                                 &PlayerManagement::changeName};
     Rpc<std::string> RpcUpdateColorAndNameN{this, "RpcUpdateColorAndNameN", &PlayerManagement::renameAvatar};
 
     Command<> CmdSpawn{this, "CmdSpawn", &PlayerManagement::spawnHuman};
     Command<> CmdBotSpawn{this, "CmdBotSpawn", &PlayerManagement::spawnBot, Sender::host};
+    /// Rule for both: a game mode that exists, a level of the catalogue and a starting health above 0.
     Command<int, bool, int, int> CmdServerGamemodeUpdate{this, "CmdServerGamemodeUpdate",
-                                                         &PlayerManagement::relaySettings, Sender::host};
-    Rpc<int, bool, int, int> RpcClientGamemodeUpdate{this, "RpcClientGamemodeUpdate",
-                                                     &PlayerManagement::takeSettings};
+                                                         &PlayerManagement::relaySettings,
+                                                         &PlayerManagement::honestSettings, Sender::host};
+    Rpc<int, bool, int, int> RpcClientGamemodeUpdate{
+        this, "RpcClientGamemodeUpdate", &PlayerManagement::takeSettings, &PlayerManagement::honestSettings};
 
     /// The living fighters of the match; kept on the host's object, by every peer.
     int totalPlayers = 0;
@@ -61,6 +68,10 @@ private:
 
     // In the menu.
     void joinParty();
+    bool honestIntroduction(const std::string&, const Color& color, const int& skin) const {
+        return honestLooksOf(color, skin);
+    }
+    bool honestLooksOf(const Color& color, const int& skin) const;
     void storeLooks(const std::string& name, Color color, int skin);
     void introduce(const std::string& playerNameS, Color playerColorS, int skinIDS);
     void changeLooks(const std::string& playerNameS, Color playerColorS, int skinIDS);
@@ -76,6 +87,7 @@ private:
     Routine bindPlayersLeft();
     int ChooseGamemode();
     void GameModeUpdate();
+    bool honestSettings(const int& gameMode, const bool&, const int& health, const int& chunkID) const;
     void relaySettings(int gameMode, bool isCampaign, int health, int chunkID);
     void takeSettings(int gameMode, bool isCampaign, int health, int chunkID);
     void spawnHuman();

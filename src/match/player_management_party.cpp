@@ -10,7 +10,6 @@
 #include "fighter/skin_apply.h"
 #include "fighter/sync_name.h"
 #include "match/player_management.h"
-#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
 namespace tf {
@@ -28,12 +27,16 @@ void PlayerManagement::joinParty() {
 
     if (!isServer()) object().get<LobbyPlayer>()->CmdChangeReadyState(true);
     SyncData& player = shared<SyncData>();
-    player.skinID = prefs().getInt(prefKeys::selectedSkin, SkinApply::defaultSkin);
+    player.skinID = chosenSkin(game());
     CmdSetColorAndName(player.name, choosePlayerColor(*this), player.skinID);
 }
 
 void PlayerManagement::destroyed() {
     if (lobbyPlayerInstantiated) lobbyPlayerInstantiated->destroy();
+}
+
+bool PlayerManagement::honestLooksOf(const Color& color, const int& skin) const {
+    return honestLooks(*this, color, skin);
 }
 
 void PlayerManagement::storeLooks(const std::string& name, Color color, int skin) {

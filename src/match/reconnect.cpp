@@ -32,7 +32,7 @@ void Reconnect::breakUpParty() {
 
 Routine Reconnect::WaitToKill() {
     co_await seconds(stopDelay);
-    log::debug("WORKING");
+    log::debug("WORKING: leaving the match for the next level");
     network().stop();
 }
 

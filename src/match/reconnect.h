@@ -8,6 +8,7 @@ namespace tf {
 class Reconnect final : public NetworkBehaviour {
 public:
     Command<> CmdLevelUpdate{this, "CmdLevelUpdate", &Reconnect::breakUpParty, Sender::host};
+    /// Rule: either; it says whether the party goes back to the menu rather than on to the next level.
     Rpc<bool> RpcLevelUpdate{this, "RpcLevelUpdate", &Reconnect::leaveToRejoin};
 
 private:

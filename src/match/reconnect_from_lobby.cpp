@@ -31,7 +31,7 @@ void ReconnectFromLobby::start() {
 }
 
 Routine ReconnectFromLobby::WaitForHost() {
-    log::debug("Waiting for host");
+    log::debug("Waiting for host to host the next level");
     co_await seconds(rejoinDelay);
     shared<SyncData>().reconnect = false;
     if (network().active()) co_return; // The player has gone another way meanwhile.
@@ -46,9 +46,9 @@ Routine ReconnectFromLobby::WaitForHost() {
 }
 
 Routine ReconnectFromLobby::WaitForClients() {
-    log::debug("Starting Host1");
+    log::debug("Starting Host1: hosting again for the party");
     co_await seconds(rehostDelay);
-    log::debug("Starting Host2");
+    log::debug("Starting Host2: waiting for {} to rejoin", shared<SyncData>().numOfClients);
     network().startHost();
     co_await seconds(settleDelay);
 
@@ -56,7 +56,8 @@ Routine ReconnectFromLobby::WaitForClients() {
         return network().serverRunning() && network().connectionCount() < shared<SyncData>().numOfClients;
     };
     for (int frame = 0; frame < partyWaitFrames && someoneIsMissing(); ++frame) co_await nextFrame();
-    log::debug("CorrectNumOfConnections");
+    log::debug("CorrectNumOfConnections: {} of {} are back", network().connectionCount(),
+               shared<SyncData>().numOfClients);
 
     shared<SyncData>().reconnectServer = false;
     if (const Ref<LevelStart> level = wantedLevel(); level && network().serverRunning()) {
@@ -69,11 +70,11 @@ Routine ReconnectFromLobby::WaitForClients() {
 Ref<LevelStart> ReconnectFromLobby::wantedLevel() const {
     const SyncData& data = shared<SyncData>();
     if (data.retryLevel) {
-        log::debug("retry level");
+        log::debug("retry level {}", data.reconnectLevel + 1);
         return campaignLevel(data.reconnectLevel);
     }
     if (!data.nextLevel) return {};
-    log::debug("next level");
+    log::debug("next level after level {}", data.reconnectLevel + 1);
     if (data.isCampaignLevel) return campaignLevel(data.reconnectLevel + 1);
     return multiplayerLevels->child(0).get<LevelStart>();
 }
@@ -82,7 +83,7 @@ Ref<LevelStart> ReconnectFromLobby::campaignLevel(int index) const {
     const int count = campaignLevels->childCount();
     if (index < 0 || index >= count) return {};
     const int child = count - 1 - index;
-    log::debug("{}", child);
+    log::debug("Level {} is button {} of the campaign page", index + 1, child);
     return campaignLevels->child(child).get<LevelStart>();
 }
 

@@ -19,6 +19,10 @@ void setFlag(std::vector<bool>& flags, int index, bool state) {
 
 } // namespace
 
+bool mayPlay(const Preferences& prefs, const ShopCatalogue& shop, ShopItemType kind, int id) {
+    return !shop.find(kind, id) || prefs.has(prefKeys::owned(nameOf(kind), id));
+}
+
 void SetMapsAndGamemodes::start() {
     const bool free = specialID == freeOfCharge;
     if (free && !toggle->interactable) prefs().setInt(key(), 0);
@@ -35,6 +39,7 @@ Routine SetMapsAndGamemodes::publishAtEndOfFrame() {
 
 void SetMapsAndGamemodes::ToggleSetting(bool state) {
     prefs().setInt(key(), state ? 1 : 0);
+    prefs().save();
     publish(state);
 }
 

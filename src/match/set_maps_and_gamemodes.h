@@ -6,7 +6,13 @@
 
 namespace tf {
 
+class Preferences;
+class ShopCatalogue;
 class Toggle;
+enum class ShopItemType;
+
+/// Whether the player may choose that map or mode: it is free, or it has been bought.
+bool mayPlay(const Preferences& prefs, const ShopCatalogue& shop, ShopItemType kind, int id);
 
 /// A toggle that puts one map or one game mode into the free-for-all's draw, and remembers the choice.
 class SetMapsAndGamemodes final : public Component {

@@ -62,12 +62,14 @@ class ColouriserSyncAI final : public Component {};
 class ColourRelay : public NetworkBehaviour {
 public:
     SyncVar<Color> m_NewColor{this};
-    Command<Color> CmdSetColor{this, "CmdSetColor", &ColourRelay::setColor};
+    /// Rule: an opaque colour, since a clear one would hide the ragdoll.
+    Command<Color> CmdSetColor{this, "CmdSetColor", &ColourRelay::setColor, &ColourRelay::opaque};
 
 protected:
     void announce(Ref<GameObject> body);
 
 private:
+    bool opaque(const Color& color) const { return color.opaque(); }
     void setColor(Color newColor) { m_NewColor = newColor; }
 };
 

@@ -1,6 +1,7 @@
 #include "relay/health.h"
 
 #include "combat/ghost_movement.h"
+#include "combat/health_ai.h"
 #include "engine/net/network.h"
 #include "engine/net/network_identity.h"
 #include "engine/scene/scene.h"
@@ -10,6 +11,10 @@
 #include "shared/names.h"
 
 namespace tf {
+
+bool Health::honestHit(float damage) const {
+    return honestDamage(*this, damage);
+}
 
 void Health::update(float) {
     if (health > 0.0f) return;

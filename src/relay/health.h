@@ -19,9 +19,10 @@ public:
     SyncVar<bool> localComplete{this};
 
     Command<> CmdLocalComplete{this, "CmdLocalComplete", &Health::noteClearedUp};
-    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &Health::takeDamage};
+    /// Rule: an honest hit, as a fighter's.
+    Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &Health::takeDamage, &Health::honestHit};
     Command<> CmdSpawn{this, "CmdSpawn", &Health::spawnGhost, Sender::host};
-    // These two count only for this player's own ghost or rotation holder.
+    // These two count only for this player's own ghost or rotation holder, which their handlers see to.
     Command<Ref<GameObject>> CmdDestroyOnServer{this, "CmdDestroyOnServer", &Health::discard};
     /// Trades the relay object for that object.
     Command<Ref<GameObject>> CmdAssignAuthority{this, "CmdAssignAuthority", &Health::moveInto};
@@ -31,6 +32,7 @@ private:
 
     void clearUp();
     void noteClearedUp() { localComplete = true; }
+    bool honestHit(float damage) const;
     void takeDamage(float damage) { health -= damage; }
     void spawnGhost();
     bool isOwn(const Ref<GameObject>& other) const;

@@ -85,7 +85,7 @@ void DestroyGun::removeEverywhere(const Ref<GameObject>& gun, int id) {
 
 void DestroyGun::removeHere(const Ref<GameObject>& gun, int id) {
     if (const auto keeper = scene().first<RefrenceKeeper>()) keeper->markTaken(id);
-    log::debug("destroy");
+    log::debug("destroy: weapon {} was picked up", id);
     if (gun) gun->destroy();
 }
 

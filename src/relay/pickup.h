@@ -43,6 +43,7 @@ private:
 class DestroyGun final : public NetworkBehaviour {
 public:
     /// (gun, id): counts only for a world weapon, whose number on the sender's peer is `id`.
+    /// Rule for both: any; a gun that is no world weapon, or a count that names no pickup, changes nothing.
     Command<Ref<GameObject>, int> CmdDestroyGun{this, "CmdDestroyGun", &DestroyGun::removeEverywhere};
 
 private:
@@ -56,6 +57,7 @@ private:
 class DestroyGunAI final : public NetworkBehaviour {
 public:
     /// Counts only for a world weapon.
+    /// Rule for both: any; a gun that is no world weapon changes nothing.
     Command<Ref<GameObject>> CmdDestroyGun{this, "CmdDestroyGun", &DestroyGunAI::removeEverywhere};
 
 private:

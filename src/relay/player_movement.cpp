@@ -93,7 +93,7 @@ void PlayerMovement::fly(float dt) {
 }
 
 void PlayerMovement::jetTimer() {
-    log::debug("{}", jetCounter);
+    log::debug("Jet step {} of {}", jetCounter, jetStepsPerCharge);
     if (++jetCounter < jetStepsPerCharge) return;
     jetCounter = 0;
     boostable = false;

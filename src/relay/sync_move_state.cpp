@@ -15,7 +15,6 @@
 namespace tf {
 
 void MoveStateRelay::setState(int state) {
-    if (state < moveStates::walkingRight || state > moveStates::inTheAir) return;
     moveState = state;
     RpcSetAnimation();
 }

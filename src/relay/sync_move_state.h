@@ -33,11 +33,15 @@ public:
     SyncVar<bool> armState{this};
     SyncVar<bool> grappleState{this};
 
-    Command<int> CmdSetState{this, "CmdSetState", &MoveStateRelay::setState};
+    /// Rule: one of the `moveStates`. The two after it take either state.
+    Command<int> CmdSetState{this, "CmdSetState", &MoveStateRelay::setState, &MoveStateRelay::isMoveState};
     Command<bool> CmdSetArmState{this, "CmdSetArmState", &MoveStateRelay::setArmState};
     Command<bool> CmdSetArmGrappleState{this, "CmdSetArmGrappleState", &MoveStateRelay::setGrappleState};
 
 private:
+    bool isMoveState(int state) const {
+        return state >= moveStates::walkingRight && state <= moveStates::inTheAir;
+    }
     void setState(int state);
     void setArmState(bool state);
     void setGrappleState(bool state);

@@ -53,14 +53,21 @@ void WeaponRelay::replayShot(float damage) {
                 {recoil / Recoil::recoilPerStrength, Shoot::recoilFactor, multiplier != 1});
 }
 
+bool WeaponRelay::honestPellet(float damage) const {
+    return damage > 0.0f && damage <= shared<WeaponCatalogue>().largestDamage();
+}
+
+bool WeaponRelay::shoots(int WI) const {
+    return shared<WeaponCatalogue>().containsWeapon(WI);
+}
+
 void WeaponRelay::passOnSwitch(int WI) {
-    if (!shared<WeaponCatalogue>().containsWeapon(WI)) return;
     WeaponIndex = WI;
     RpcSwitchWeapon(WI);
 }
 
 void WeaponRelay::replaySwitch(int WI) {
-    if (hasAuthority() || !shared<WeaponCatalogue>().containsWeapon(WI)) return;
+    if (hasAuthority()) return;
     const Item& item = shared<WeaponCatalogue>().item(WI);
     hold(item);
     fitGun(item, feltShareOfMass);

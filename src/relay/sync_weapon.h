@@ -28,10 +28,14 @@ public:
 
     SyncVar<int> WeaponIndex{this};
 
-    Command<float> CmdFire{this, "CmdFire", &WeaponRelay::passOnShot};
-    Command<int> CmdSwitchWeaponIndex{this, "CmdSwitchWeaponIndex", &WeaponRelay::passOnSwitch};
-    /// (dir, m_Color, parent)
-    Command<Vec3, Color, Ref<GameObject>> CmdGrappleFire{this, "CmdGrappleFire", &WeaponRelay::passOnHook};
+    /// Rule for both: a pellet's damage, above 0 and no more than the strongest item's.
+    Command<float> CmdFire{this, "CmdFire", &WeaponRelay::passOnShot, &WeaponRelay::honestPellet};
+    /// Rule for both: an item that shoots.
+    Command<int> CmdSwitchWeaponIndex{this, "CmdSwitchWeaponIndex", &WeaponRelay::passOnSwitch,
+                                      &WeaponRelay::shoots};
+    /// (dir, m_Color, parent). Rule for both: an opaque colour.
+    Command<Vec3, Color, Ref<GameObject>> CmdGrappleFire{this, "CmdGrappleFire", &WeaponRelay::passOnHook,
+                                                         &WeaponRelay::honestHook};
     Command<> CmdGrappleKill{this, "CmdGrappleKill", &WeaponRelay::passOnRelease};
 
 private:
@@ -39,6 +43,11 @@ private:
     /// What replayed pellets and hooks pass through.
     virtual const std::vector<Ref<Collider>>& ownParts() const = 0;
 
+    bool honestPellet(float damage) const;
+    bool shoots(int WI) const;
+    bool honestHook(const Vec3&, const Color& m_Color, const Ref<GameObject>&) const {
+        return m_Color.opaque();
+    }
     void passOnShot(float damage) { RpcFire(damage); }
     void passOnSwitch(int WI);
     void passOnHook(Vec3 dir, Color m_Color, const Ref<GameObject>& parent) {
@@ -51,9 +60,10 @@ private:
     void replayHook(Vec3 dir, Color m_Color, const Ref<GameObject>& parent);
     void removeHook();
 
-    Rpc<float> RpcFire{this, "RpcFire", &WeaponRelay::replayShot};
-    Rpc<int> RpcSwitchWeapon{this, "RpcSwitchWeapon", &WeaponRelay::replaySwitch};
-    Rpc<Vec3, Color, Ref<GameObject>> RpcGrappleFire{this, "RpcGrappleFire", &WeaponRelay::replayHook};
+    Rpc<float> RpcFire{this, "RpcFire", &WeaponRelay::replayShot, &WeaponRelay::honestPellet};
+    Rpc<int> RpcSwitchWeapon{this, "RpcSwitchWeapon", &WeaponRelay::replaySwitch, &WeaponRelay::shoots};
+    Rpc<Vec3, Color, Ref<GameObject>> RpcGrappleFire{this, "RpcGrappleFire", &WeaponRelay::replayHook,
+                                                     &WeaponRelay::honestHook};
     Rpc<> RpcGrappleKill{this, "RpcGrappleKill", &WeaponRelay::removeHook};
 
     // All 0 until a switch arrives.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace tf {
@@ -28,5 +30,12 @@ inline constexpr std::string_view slotOne = "one";
 inline constexpr std::string_view slotTwo = "two";
 inline constexpr std::string_view slotThree = "three";
 inline constexpr std::string_view slotFour = "four";
+
+inline constexpr std::array all{left,   right,  crouch,  fire,    grapple,   jump,    firstJump,
+                                pickUp, reload, slotOne, slotTwo, slotThree, slotFour};
+
+inline bool known(std::string_view name) {
+    return std::ranges::find(all, name) != all.end();
+}
 
 } // namespace tf::keyFlags

@@ -11,7 +11,12 @@ inline const std::string blue = "b";
 inline const std::string name = "name";
 inline const std::string wins = "wins";
 inline const std::string selectedSkin = "Skinselected";
+/// Every fighter's death that this device saw, as the enemies-killed leaderboard has always been given it.
 inline const std::string kills = "Kills";
+/// The fighters that this device's player killed.
+inline const std::string ownKills = "ownKills";
+/// The whole seconds that this device's player's fighters lived in matches.
+inline const std::string secondsSurvived = "secondsSurvived";
 inline const std::string gamesPlayed = "GamesPlayed";
 inline const std::string counters = "Counters";
 

@@ -24,6 +24,18 @@ struct Level {
 /// Entry i is campaign level i + 1, one for each arena file. Reached as `shared<ArenaCatalogue>()`.
 struct ArenaCatalogue {
     std::vector<Level> levels;
+
+    /// The box around every arena's interior, with room for a body that has just been thrown past a wall
+    /// or is sinking in the sea. Nothing that an honest peer reports lies outside it.
+    Rect reach() const {
+        constexpr float room = 100.0f;
+        Rect box{Vec2(-room), Vec2(room)};
+        for (const Level& level : levels) {
+            box.min = glm::min(box.min, level.interior.min - room);
+            box.max = glm::max(box.max, level.interior.max + room);
+        }
+        return box;
+    }
 };
 
 } // namespace tf

@@ -81,6 +81,8 @@ TEST(KeyPage, AKeyInUseIsSwappedAndASlotKeyRefusedWithAWord) {
     click(game, fieldPath("Reload"));
     press(game, Key::Digit5);
     EXPECT_EQ(bound.r, Key::Digit5);
+    EXPECT_FALSE(showsText(game, "chooses a weapon slot")) << "a later word replaces an earlier one";
+    EXPECT_TRUE(showsText(game, "5 is now Reload."));
 }
 
 TEST(KeyPage, StoredKeysAreRestoredAndUnknownNamesIgnored) {

@@ -1,13 +1,16 @@
 #include "combat/damage_dealer.h"
+#include "combat/hazards.h"
 #include "combat/health_ai.h"
 #include "combat/item.h"
 #include "combat/refrence_keeper_ai.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
+#include "fighter/player_control.h"
 #include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
+#include "support/extra_arena.h"
 #include "support/test_match.h"
 #include "support/ui_driver.h"
 #include "world/arena_catalogue.h"
@@ -19,7 +22,7 @@ namespace tf {
 namespace {
 
 void kill(GameObject& body) {
-    body.get<HealthAI>()->CmdUpdateHealth(1e6f);
+    body.get<HealthAI>()->CmdUpdateHealth(KillPlayer::lethalDamage);
 }
 
 std::string button(const std::string& panel, const std::string& name) {
@@ -84,6 +87,28 @@ TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
     game.tap(Key::Escape);
     match.run(1);
     EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << "the pause menu";
+}
+
+TEST(Hud, AtEverySizeNothingInTheHudOrThePauseMenuCoversAnything) {
+    TestMatch match({.arena = flatArena(), .bots = 1});
+    TestGame& game = match.host();
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        game.game().display().fitWindow(window);
+        match.run(0.5f);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the HUD at " << size;
+        game.tap(Key::Escape);
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the pause menu at " << size;
+        EXPECT_FALSE(visible(game, "PlayerUI/HUD/StartNote/Controls"))
+            << "its ends would show beside the menu";
+        click(game, "Pause/Panel/Menu/Box/Body/Options");
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the options at " << size;
+        for (int back = 0; back < 2; ++back) game.tap(Key::Escape), match.run(0.6f);
+    }
 }
 
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
@@ -185,6 +210,32 @@ TEST(EndPanels, CoverTheGhostsHintToFly) {
     EXPECT_FALSE(showsText(game, "You are out"));
 }
 
+// A player who never moved still has the controls strip at the foot of the screen; an end panel takes its
+// place, and at no size does any of its words or buttons lie over another.
+TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
+    const std::string strip = "PlayerUI/HUD/StartNote/Controls";
+    for (const bool won : {false, true}) {
+        TestMatch match({.bots = 1, .health = 10000});
+        TestGame& game = match.host();
+        match.run(2);
+        ASSERT_TRUE(visible(game, strip));
+        if (won) {
+            for (const Ref<BaseControl>& bot : game.scene().all<BaseControl>()) kill(bot->object());
+        } else {
+            kill(localFighter(game));
+        }
+        ASSERT_TRUE(awaitPanel(match, game, won ? "Won" : "Lost"));
+        EXPECT_FALSE(visible(game, strip)) << (won ? "won" : "lost");
+        game.game().display().setFullScreen(false);
+        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                       PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+            game.game().display().fitWindow(window);
+            match.run(0.2f);
+            EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        }
+    }
+}
+
 /// A bot's bullet that hits the fighter's torso at once.
 void shootFromABot(TestGame& game, const GameObject& fighter) {
     constexpr Vec3 besideTheTorso{-2, 0, 0};
@@ -227,8 +278,9 @@ TEST(EndPanels, EachOfTheHostsButtonsSetsThePartysCourse) {
         int level;
         bool backToHome, nextLevel, retryLevel;
     };
-    // A campaign of 22 levels, so that its end is found from the arenas rather than a number.
-    constexpr int lastLevel = 21;
+    // A campaign one level longer than the shipped one, so that its end is found from the arenas rather than
+    // a number.
+    const int lastLevel = shippedLevelCount();
     for (const Case& press :
          {Case{"Won", "Next", 3, false, true, false}, Case{"Lost", "Retry", 3, false, false, true},
           Case{"Won", "Home", 3, true, false, false}, Case{"Won", "Next", lastLevel - 1, false, true, false},

@@ -38,7 +38,7 @@ TEST(MusicTest, TracksJoinOnTheSampleAndASingleTrackRepeats) {
         loudest = std::max(loudest, std::abs(mix[first + i]));
         difference = std::max(difference, std::abs(mix[first + i] - mix[second + i]));
     }
-    EXPECT_GT(loudest, 0.05f);
+    EXPECT_GT(loudest, 0.01f) << "the track sounds";
     EXPECT_LT(difference, 0.005f);
 }
 

@@ -2,17 +2,22 @@
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "fighter/sync_name.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
+#include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "support/extra_arena.h"
 #include "support/ui_driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace tf {
@@ -80,18 +85,20 @@ TEST_F(Navigation, OnAWideScreenEveryPageKeepsToTheMiddle) {
 
 // The smallest window that the game allows still shows every word at a size that can be read.
 TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
-    constexpr int levels = 21;
+    const int levels = shippedLevelCount();
     constexpr float gradeStep = 10;
     // Every other level has a grade, of every kind, and the others none yet.
     for (int level = 0; level < levels; level += 2)
         game.game().prefs().setFloat(prefKeys::levelRecord(level),
                                      gradeStep * static_cast<float>(level / 2 + 1));
     game.scene().load(scenes::lobby);
+    // After the menu has restored the stored screen settings.
+    game.step(2);
     game.game().display().setFullScreen(false);
     game.game().display().fitWindow({800, 600});
     const auto expectReadable = [&](const std::string& where) {
         game.run(1);
-        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << where;
+        for (const std::string& text : unreadableTexts(game)) ADD_FAILURE() << where << ": " << text;
     };
     expectReadable("the daily reward");
     click(game, "DailyReward(Clone)/Box/Body/OK");
@@ -108,15 +115,72 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     expectReadable("the escape dialog");
 }
 
-// "Level 21" and its lock share a row of a narrow card, at every size.
+// No control or text lies over another on any page, panel or dialog, from 4:3 to 21:9.
+TEST_F(Navigation, AtEverySizeNothingCoversAnything) {
+    const auto expectClear = [&](const std::string& where) {
+        game.run(1);
+        for (const std::string& pair : overlaps(game)) ADD_FAILURE() << where << ": " << pair;
+    };
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        const std::string size = fmt::format("at {}x{}, ", window.x, window.y);
+        expectClear(size + "home");
+        for (const MenuSection& section : menuSections()) {
+            click(game, "Canvas/Minor/" + section.button);
+            for (const MenuPage& page : section.pages) {
+                if (section.pages.size() > 1) click(game, section.bar + "/" + page.name);
+                expectClear(size + page.name);
+            }
+            click(game, section.bar + "/Back");
+        }
+        game.tap(Key::Escape);
+        expectClear(size + "the pause menu");
+        for (const std::string page : {"Options", "Keys"}) {
+            click(game,
+                  "Pause/Panel/" + std::string(page == "Keys" ? "Options" : "Menu") + "/Box/Body/" + page);
+            expectClear(size + "the pause menu's " + page);
+        }
+        for (int back = 0; back < 3; ++back) game.tap(Key::Escape), game.run(0.6f);
+    }
+}
+
+// The menu's fighter wears the longest name whole, and on the screen, wherever it stands beside a page.
+TEST_F(Navigation, TheMenuFightersLongestNameStaysWholeOnTheScreen) {
+    const std::string name = "Zoë the Magnific";
+    renamePlayer(game.game(), name);
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{800, 600}, PixelSize{1280, 720}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        for (const std::string page : {"Main", "Settings"}) {
+            if (page != "Main") click(game, "Canvas/Minor/" + page);
+            game.run(1);
+            const WorldText& tag = *game.scene().first<SyncName>()->text;
+            const View view = Camera::main(game.scene())->view();
+            const WorldText::Placement placed = tag.place(view, tag.object().drawnPose());
+            const std::string where = fmt::format("{} at {}x{}", page, window.x, window.y);
+            EXPECT_EQ(placed.shown, name) << where;
+            EXPECT_GE(placed.corner.x, 0) << where;
+            EXPECT_LE(placed.corner.x + placed.extent.x, view.frameSize.x) << where;
+        }
+        game.tap(Key::Escape);
+        game.run(1);
+    }
+}
+
+// "Level 21", or any other, and its lock share a row of a narrow card, at every size.
 TEST_F(Navigation, ALevelsNumberKeepsClearOfItsBadge) {
     click(game, "Canvas/Minor/SinglePlayer");
     for (const PixelSize window : {PixelSize{800, 600}, PixelSize{1280, 720}}) {
         game.game().display().setFullScreen(false);
         game.game().display().fitWindow(window);
         game.run(1);
-        for (int level = 1; level <= 21; ++level) {
-            const std::string card = "Canvas/Campaign/Box/Body/Levels/Level" + std::to_string(level);
+        for (int level = 1; level <= shippedLevelCount(); ++level) {
+            const std::string card =
+                "Canvas/Campaign/Box/Body/Scroll/View/Levels/Level" + std::to_string(level);
+            ASSERT_TRUE(bringIntoView(game, *game.scene().find(card))) << card;
             const float badge = game.scene().find(card + "/Icon")->get<RectTransform>()->frame().area.min.x;
             EXPECT_LT(textSpan(game, card + "/Number").second, badge)
                 << "Level " << level << " at " << window.x;

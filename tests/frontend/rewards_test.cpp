@@ -37,6 +37,22 @@ TEST_F(Rewards, AColourOnTheFirstLaunchThenCountersOnceADay) {
     EXPECT_EQ(prefs().getInt("openCount"), 4);
 }
 
+TEST_F(Rewards, AClockSetBackAndForthPaysOnlyOnDaysAfterTheLastPaid) {
+    const std::time_t today = now;
+    const std::pair<std::time_t, bool> launches[] = {
+        {today, true},  {today - day, false},     {today, false},          {today + 2 * day, true},
+        {today, false}, {today + 2 * day, false}, {today + 3 * day, true}, {today - 30 * day, false},
+    };
+    int balance = counters();
+    for (const auto& [date, rewarded] : launches) {
+        now = date;
+        launch();
+        EXPECT_EQ(showsText(game(), "Daily Counters!"), rewarded) << (date - today) / day;
+        balance += rewarded ? 125 : 0;
+        EXPECT_EQ(counters(), balance) << (date - today) / day;
+    }
+}
+
 TEST_F(Rewards, EnergyComesBackOneUnitInFiveMinutes) {
     launch();
     EXPECT_EQ(prefs().getInt("Energy"), 7);

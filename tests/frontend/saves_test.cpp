@@ -1,6 +1,8 @@
+#include "engine/prefs/preference_format.h"
 #include "engine/services/files.h"
 #include "engine/services/local_game_platform.h"
 #include "engine/services/local_rewarded_videos.h"
+#include "engine/ui/text.h"
 #include "support/installation.h"
 #include "support/log_capture.h"
 #include "support/shop_driver.h"
@@ -72,6 +74,28 @@ TEST_F(Saves, WhatCannotBeSavedIsNeitherBoughtNorPaidOnScreen) {
     EXPECT_EQ(onDisk().getInt("Counters"), 425);
 }
 
+TEST_F(Saves, EverySettingThatCannotBeSavedIsTold) {
+    const LogCapture log;
+    launch();
+    launch();
+    click(game(), "DailyReward(Clone)/Box/Body/OK");
+    game().run(1);
+    fs::create_directory(file().string() + ".new");
+    click(game(), "Canvas/Minor/Settings");
+    for (int change = 0; change < 3; ++change) {
+        click(game(), "Graphics/Box/Body/Frame counter");
+        game().run(1.5f);
+        EXPECT_TRUE(showsText(game(), "Your progress cannot be saved")) << change;
+        closeMessage(game());
+        game().run(1.5f);
+        EXPECT_FALSE(showsText(game(), "Your progress cannot be saved"))
+            << change << ": retries say nothing new";
+    }
+    fs::remove(file().string() + ".new");
+    game().run(1.5f);
+    EXPECT_EQ(onDisk().getInt("showFPS"), 1) << "kept until it could be saved";
+}
+
 TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
     launch();
     launch();
@@ -93,6 +117,81 @@ TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
     EXPECT_EQ(prefs().getString("name"), "Zoë");
     EXPECT_TRUE(prefs().has(windmillRidge));
     EXPECT_TRUE(fs::exists(file().string() + ".unreadable-1"));
+}
+
+TEST_F(Saves, ASaveFromANewerVersionKeepsItsProgressAndWhatItAdded) {
+    launch();
+    launch();
+    prefs().setInt("Counters", 5000);
+    quit();
+    const auto addTo = [&](std::string_view key, std::string_view json) {
+        auto contents = decodePreferences(readFile(file()).value()).value();
+        contents.values.erase(std::string(key));
+        contents.foreign.insert_or_assign(std::string(key), std::string(json));
+        replaceFile(file(), encodePreferences(contents.values, contents.foreign));
+        replaceFile(file().string() + ".backup", readFile(file()).value());
+    };
+    addTo("future", R"({"seen":true,"ids":[1,2]})");
+
+    launch();
+    EXPECT_FALSE(showsText(game(), "Progress"));
+    EXPECT_EQ(prefs().getInt("Counters"), 5000);
+    buyWindmillRidge(game());
+    quit();
+    EXPECT_EQ(decodePreferences(readFile(file()).value())->foreign.at("future"),
+              R"({"ids":[1,2],"seen":true})");
+
+    addTo("Counters", "true");
+    launch();
+    EXPECT_TRUE(showsText(game(), "Your saved \"Counters\" could not be read and was reset."));
+    EXPECT_EQ(prefs().getInt("Counters"), 250);
+    EXPECT_TRUE(prefs().has(std::string(windmillRidge)));
+}
+
+TEST_F(Saves, AGameThatTakesTheSavingOverShowsWhatIsOnTheDisk) {
+    launch();
+    prefs().setInt("Counters", 1000);
+    prefs().save();
+    GameSetup setup = TestGame::isolated();
+    setup.dataFolder = folder();
+    TestGame second(TestGame::Content::tumblefire, setup);
+    second.game().display().setScreenSize({1920, 1080});
+    second.run(0.5f);
+    closeMessage(second);
+    click(second, "Canvas/Minor/Store");
+    openTab(second, "Maps");
+    const auto priceOf = [&](std::string_view map) {
+        return cardOf(second, map).child(3).child(0).get<Text>()->text;
+    };
+    ASSERT_EQ(priceOf("Windmill Ridge"), "250");
+
+    buyWindmillRidge(game());
+    prefs().setInt("showFPS", 1);
+    quit();
+    second.run(1.5f);
+    ASSERT_TRUE(showsText(second, "Saving Again!"));
+    EXPECT_EQ(drawnText(second, "Wallet/Balance/Amount"), "750");
+    EXPECT_EQ(priceOf("Windmill Ridge"), "Owned!");
+    EXPECT_TRUE(second.scene().find("NoDestroyCanvas/FPS")) << "the frame counter is shown";
+}
+
+TEST_F(Saves, ADeletedSaveFolderGetsEveryStoreBack) {
+    launch();
+    prefs().setInt("Counters", 5000);
+    Preferences& records = game().shared<LocalGamePlatform>().records();
+    records.setInt("score kills", 40);
+    records.save();
+    game().run(1.5f);
+    fs::remove_all(folder());
+
+    game().run(1.5f);
+    EXPECT_EQ(onDisk().getInt("Counters"), 5000);
+    EXPECT_EQ(Preferences(folder() / "achievements.json").getInt("score kills"), 40);
+    GameSetup setup = TestGame::isolated();
+    setup.dataFolder = folder();
+    TestGame second(TestGame::Content::tumblefire, setup);
+    second.run(0.5f);
+    EXPECT_TRUE(showsText(second, "Already Running!")) << "the folder is locked again";
 }
 
 TEST_F(Saves, ARestoredSaveWithOneItemSaysItem) {

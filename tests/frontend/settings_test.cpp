@@ -1,5 +1,5 @@
 #include "engine/net/network.h"
-#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
 #include "fighter/player_control.h"
 #include "frontend/esc_menu.h"
 #include "support/installation.h"
@@ -13,15 +13,15 @@ namespace {
 
 const std::string pauseMenu = "Pause/Panel/Menu/Box/Body/";
 const std::string options = "Pause/Panel/Options/Box/Body/";
+const std::string graphics = "Graphics/Box/Body/";
+const std::vector<std::string> displayRows{"Resolution",    "Full screen",   "Frame rate",
+                                           "Vertical sync", "Anti-aliasing", "Frame counter"};
 
 class SettingsPages : public testing::Test, public Installation {
 protected:
     SettingsPages() { launch(); }
 
-    void choose(const std::string& list, const std::string& entry) {
-        click(game(), "Graphics/Box/Body/" + list);
-        click(game(), "Graphics/Box/Body/" + list + "/List/" + entry);
-    }
+    void press(const std::string& control) { click(game(), graphics + control); }
     void openOptions() {
         pressEscape();
         click(game(), pauseMenu + "Options");
@@ -31,11 +31,9 @@ protected:
 
 TEST_F(SettingsPages, EveryChoiceTakesEffectAndSurvivesARestart) {
     click(game(), "Canvas/Minor/Settings");
-    choose("Frame rate", "30");
-    choose("Anti-aliasing", "4x");
-    choose("Resolution", "1600 wide");
-    click(game(), "Graphics/Box/Body/Full screen");
-    click(game(), "Graphics/Box/Body/Frame counter");
+    for (const char* control : {"Frame rate/Down", "Frame rate/Down", "Anti-aliasing", "Resolution/Down",
+                                "Full screen", "Frame counter"})
+        press(control);
     click(game(), "Canvas/SettingsMinor/Audio");
     for (const char* step : {"Music/Down", "Music/Down", "Effects/Up", "Effects/Down"})
         click(game(), std::string("Audio/Box/Body/") + step);
@@ -49,21 +47,31 @@ TEST_F(SettingsPages, EveryChoiceTakesEffectAndSurvivesARestart) {
         game().run(1.1f);
         EXPECT_EQ(display().frameRate(), 30);
         EXPECT_FALSE(display().verticalSync);
-        EXPECT_EQ(display().antiAliasing, 4);
+        EXPECT_EQ(display().antiAliasing, 0);
         EXPECT_EQ(display().size(), PixelSize(1600, 900));
         EXPECT_FALSE(display().fullScreen());
         EXPECT_TRUE(showsText(game(), "FPS: 60"));
         EXPECT_EQ(record().volume, 80);
         EXPECT_EQ(record().sfx, 90);
         EXPECT_EQ(record().name, "Zoë");
-        EXPECT_EQ(game().scene().find("Frame rate")->get<Dropdown>()->value(), 1);
+        EXPECT_EQ(game().scene().find(graphics + "Frame rate/Value")->get<Text>()->text, "30");
         launch();
+    }
+}
+
+TEST_F(SettingsPages, TheFrameCounterCountsRealFramesHoweverSlow) {
+    prefs().setInt("showFPS", 1);
+    launch();
+    for (const int rate : {2, 9, 30, 144}) {
+        // Time for the average to settle, and then for a whole display of settled frames.
+        for (int frame = 0; frame < 240; ++frame) game().game().frame(1.0f / static_cast<float>(rate));
+        EXPECT_TRUE(showsText(game(), "FPS: " + std::to_string(rate))) << rate;
     }
 }
 
 TEST_F(SettingsPages, ThePauseMenuChangesOnlyWhatIsPressed) {
     click(game(), "Canvas/Minor/Settings");
-    choose("Frame rate", "15");
+    for (int i = 0; i < 3; ++i) press("Frame rate/Down");
     pressEscape();
     openOptions();
     click(game(), options + "Display/Anti-aliasing");
@@ -84,6 +92,53 @@ TEST_F(SettingsPages, ThePauseMenuChangesOnlyWhatIsPressed) {
     EXPECT_EQ(display().antiAliasing, 0);
     EXPECT_EQ(display().resolution(), display().screenSize());
     EXPECT_EQ(record().health, 1000);
+}
+
+// The settings page and the pause menu offer every display setting in the same words and controls, and
+// each shows what the other changed.
+TEST_F(SettingsPages, TheSettingsPageAndThePauseMenuShowTheDisplayAlike) {
+    const auto shown = [&](const std::string& page) {
+        std::vector<std::string> values;
+        for (const std::string& row : displayRows) {
+            const auto value = game().scene().find(page + row + "/Value");
+            const auto label = game().scene().find(page + row + "/Label");
+            values.push_back(value   ? "stepper " + value->get<Text>()->text
+                             : label ? "button " + label->get<Text>()->text
+                                     : "missing");
+        }
+        return values;
+    };
+    const auto onSettingsPage = [&] {
+        click(game(), "Canvas/Minor/Settings");
+        game().step(2);
+        std::vector<std::string> values = shown(graphics);
+        pressEscape();
+        return values;
+    };
+    const auto inPauseMenu = [&] {
+        openOptions();
+        game().step(2);
+        std::vector<std::string> values = shown(options + "Display/");
+        pressEscape();
+        pressEscape();
+        return values;
+    };
+
+    const std::vector<std::string> fresh{"stepper 1920X1080", "button True", "stepper Screen's rate",
+                                         "button ON",         "button ON",   "button Show FPS"};
+    EXPECT_EQ(onSettingsPage(), fresh);
+    EXPECT_EQ(inPauseMenu(), fresh);
+
+    openOptions();
+    click(game(), options + "Display/Frame rate/Down");
+    click(game(), options + "Display/Anti-aliasing");
+    click(game(), options + "Display/Frame counter");
+    pressEscape();
+    pressEscape();
+    const std::vector<std::string> changed{"stepper 1920X1080", "button True", "stepper 60",
+                                           "button OFF",        "button OFF",  "button Hide FPS"};
+    EXPECT_EQ(onSettingsPage(), changed);
+    EXPECT_EQ(inPauseMenu(), changed);
 }
 
 TEST_F(SettingsPages, UnusableStoredValuesFallBackToTheirDefaults) {
@@ -107,10 +162,6 @@ TEST_F(SettingsPages, UnusableStoredValuesFallBackToTheirDefaults) {
 
 TEST_F(SettingsPages, EscapeBacksOutOneStepAtATime) {
     click(game(), "Canvas/Minor/Settings");
-    click(game(), "Graphics/Box/Body/Resolution");
-    pressEscape();
-    EXPECT_FALSE(game().scene().find("Resolution/List"));
-    EXPECT_TRUE(visible(game(), "Canvas/Graphics"));
     pressEscape();
     EXPECT_TRUE(visible(game(), "Canvas/Minor"));
     EXPECT_FALSE(paused());

@@ -1,16 +1,20 @@
+#include "engine/prefs/preference_format.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/services/files.h"
 #include "engine/ui/text.h"
+#include "fighter/skin_apply.h"
 #include "fighter/sync_name.h"
 #include "frontend/buy_item.h"
 #include "frontend/player_identity.h"
 #include "frontend/shop_item.h"
 #include "support/installation.h"
+#include "support/log_capture.h"
 #include "support/party.h"
 #include "support/shop_driver.h"
 #include "support/ui_driver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tf {
 namespace {
@@ -24,6 +28,55 @@ class Shop : public testing::Test, public Installation {
 protected:
     Shop() { click(launch(), "Canvas/Minor/Store"); }
 };
+
+TEST_F(Shop, TheWalletHoldsItsBalanceToWhatItShowsWhole) {
+    const std::pair<std::string, std::string> balances[] = {
+        {"-500", "0"},
+        {"0", "0"},
+        {"999999999", "999999999"},
+        {"2147483647", "999999999"},
+        {"1000000000000000000", "999999999"},
+    };
+    launch(); // with the day's reward
+    for (const auto& [stored, shown] : balances) {
+        quit();
+        auto contents = decodePreferences(readFile(folder() / "preferences.json").value()).value();
+        contents.values.erase("Counters");
+        contents.foreign["Counters"] = stored;
+        replaceFile(folder() / "preferences.json", encodePreferences(contents.values, contents.foreign));
+        launch();
+        EXPECT_EQ(drawnText(game(), "Wallet/Balance/Amount"), shown) << stored;
+        EXPECT_FALSE(showsText(game(), "could not be read")) << stored;
+        EXPECT_EQ(onDisk().getInt("Counters"), std::stoi(shown)) << stored;
+    }
+}
+
+// The purchase dialogs and the daily reward read well and lie over nothing of their own, from 4:3 to 21:9.
+TEST_F(Shop, ItsDialogsAndTheDailyRewardAreClearAtEverySize) {
+    const auto expectClear = [&](const std::string& where) {
+        game().run(1);
+        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << where;
+        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << where;
+    };
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        now += day;
+        launch();
+        display().setFullScreen(false);
+        display().fitWindow(window);
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        expectClear("the daily reward at " + size);
+        click(game(), "DailyReward(Clone)/Box/Body/OK");
+        click(game(), "Canvas/Minor/Store");
+        for (const int balance : {1000, 0}) {
+            prefs().setInt("Counters", balance);
+            click(game(), cardOf(game(), "Astronaut"));
+            expectClear((balance ? "the purchase at " : "the failed purchase at ") + size);
+            game().tap(Key::Escape);
+            game().run(1.1f);
+        }
+    }
+}
 
 TEST_F(Shop, ABoughtMapIsPaidSavedAndPlayableAtOnce) {
     prefs().setInt("Counters", 300);
@@ -41,9 +94,11 @@ TEST_F(Shop, ABoughtMapIsPaidSavedAndPlayableAtOnce) {
 }
 
 TEST_F(Shop, NeverChargesTwiceOrOverdraws) {
+    const LogCapture log;
     buy(game(), "Robot");
     cardOf(game(), "Robot").get<BuyItem>()->Confirmed();
     EXPECT_EQ(prefs().getInt("Counters"), 125);
+    EXPECT_TRUE(log.contains("Bought Skin number 0: Robot")) << "the log names what was bought";
 
     click(game(), cardOf(game(), "Pirate"));
     prefs().setInt("Counters", 124);
@@ -84,6 +139,17 @@ TEST_F(Shop, ASkinBringsItsColourButALaterChoiceStays) {
     launch();
     EXPECT_EQ(record().color, chosen);
     EXPECT_TRUE(somebodyWears(game(), "skins/frog/head"));
+}
+
+TEST(ShopInAParty, AnUnknownSkinIsShownToFriendsAsTheDefault) {
+    Party party(1);
+    TestGame& player = party.client(0);
+    player.game().prefs().setInt("Skinselected", 999);
+    ASSERT_TRUE(party.connect());
+    party.run(2);
+    EXPECT_EQ(player.shared<SyncData>().skinID, SkinApply::defaultSkin);
+    const ShopItem& rookie = *player.shared<ShopCatalogue>().find(ShopItemType::Skin, SkinApply::defaultSkin);
+    EXPECT_TRUE(somebodyWears(party.host(), rookie.sprites[0].name()));
 }
 
 TEST(ShopInAParty, FriendsSeeABoughtSkinAndANewName) {

@@ -46,7 +46,7 @@ TEST(SpareParts, EachSmallComponentDoesItsOneStep) {
 
     EXPECT_TRUE(scene.find("First"));
     EXPECT_FALSE(scene.find("Second") || scene.find("Part"));
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Glowing"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Glowing has another material"});
     EXPECT_FLOAT_EQ(display.meter->fillAmount, 3.0f / 7);
 }
 

@@ -44,7 +44,7 @@ inline void joinByAddress(TestGame& game, const std::string& address, int port) 
 
 inline void pressLevel(TestGame& game, int number) {
     click(game, "Canvas/Minor/SinglePlayer");
-    click(game, "Canvas/Campaign/Box/Body/Levels/Level" + std::to_string(number));
+    click(game, "Canvas/Campaign/Box/Body/Scroll/View/Levels/Level" + std::to_string(number));
 }
 
 } // namespace tf

@@ -4,21 +4,21 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui.h"
 #include "frontend/locked_note.h"
 #include "match/level_start.h"
+#include "match/player_management.h"
 #include "match/set_maps_and_gamemodes.h"
 #include "menu_steps.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "support/extra_arena.h"
 #include "support/party.h"
-#include "support/temp_folder.h"
 #include "world/arena_catalogue.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
-
-#include <fstream>
-#include <set>
 
 namespace tf {
 namespace {
@@ -55,6 +55,22 @@ TEST_F(MatchMenu, RecordsGradeLevelsAndOpenTheNext) {
     EXPECT_FALSE(level(9).get<Button>()->interactable);
 }
 
+TEST_F(MatchMenu, RecordsThatNoPlayCanLeaveAreIgnored) {
+    const int levels = static_cast<int>(game.shared<ArenaCatalogue>().levels.size());
+    for (const int chunkID : {0, 2, levels - 1, levels, levels + 20})
+        prefs.setFloat(prefKeys::levelRecord(chunkID), 100);
+    prefs.setFloat(prefKeys::levelRecord(0), -50);
+    reopen();
+
+    EXPECT_EQ(level(1).child(0).get<Text>()->text, "Grade: F");
+    EXPECT_EQ(level(2).child(0).get<Text>()->text, "Uncompleted");
+    EXPECT_TRUE(level(2).get<Button>()->interactable);
+    for (const int locked : {3, 4, levels}) {
+        EXPECT_EQ(level(locked).child(0).get<Text>()->text, "Uncompleted") << locked;
+        EXPECT_FALSE(level(locked).get<Button>()->interactable) << locked;
+    }
+}
+
 // A press on a locked level or map does not start it, but shakes its padlock and says why.
 TEST_F(MatchMenu, ALockedLevelOrMapSaysWhyWhenPressed) {
     const auto pressLocked = [&](GameObject& control, std::string_view why) {
@@ -80,65 +96,138 @@ TEST_F(MatchMenu, ALockedLevelOrMapSaysWhyWhenPressed) {
     EXPECT_FALSE(level(1).get<LockedNote>()) << "what is never locked needs no word";
 }
 
-/// The game's assets, with every file in its place but one more arena, made as a designer makes one: a copy
-/// of the first, renamed, and a picture for its card.
-class AssetsWithNewArena {
-public:
-    AssetsWithNewArena() {
-        namespace fs = std::filesystem;
-        const fs::path original = TestGame::isolated().assetFolder;
-        mirror(original, folder_.path(), {"arenas", "art"});
-        mirror(original / "art", folder_ / "art", {"arenas"});
-        mirror(original / "art" / "arenas", folder_ / "art" / "arenas", {});
-        mirror(original / "arenas", folder_ / "arenas", {});
-
-        std::ifstream first(original / "arenas" / "01_green_acres.json");
-        std::string text{std::istreambuf_iterator<char>(first), {}};
-        for (const auto& [from, to] :
-             {std::pair{R"("freeForAll": true,)", ""}, std::pair{R"("Green Acres")", R"("Last Stand")"}})
-            text.replace(text.find(from), std::string_view(from).size(), to);
-        std::ofstream(folder_ / "arenas" / "22_last_stand.json") << text;
-        fs::copy_file(original / "art" / "arenas" / "1.svg", folder_ / "art" / "arenas" / "22.svg");
-    }
-
-    GameSetup setup() const {
-        GameSetup setup = TestGame::isolated();
-        setup.assetFolder = folder_.path();
-        return setup;
-    }
-
-private:
-    /// Links every entry of `from` into `to`, but those that the test fills itself.
-    static void mirror(const std::filesystem::path& from, const std::filesystem::path& to,
-                       const std::set<std::string>& kept) {
-        std::filesystem::create_directories(to);
-        for (const auto& entry : std::filesystem::directory_iterator(from))
-            if (!kept.contains(entry.path().filename()))
-                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-    }
-
-    TempFolder folder_;
-};
-
 TEST(MatchMenuArenas, AnArenaAddedAsAFileBecomesTheLastLevel) {
-    const AssetsWithNewArena assets;
+    const AssetsWithExtraArena assets;
+    const int last = assets.number();
     TestGame game(TestGame::Content::tumblefire, assets.setup());
     game.step(2);
-    ASSERT_EQ(game.shared<ArenaCatalogue>().levels.size(), 22u);
+    ASSERT_EQ(std::ssize(game.shared<ArenaCatalogue>().levels), last);
 
     const auto card = [&](int number) -> GameObject& {
         return *game.scene().find("Levels/Level" + std::to_string(number));
     };
-    for (const int number : {1, 21, 22})
+    for (const int number : {1, last - 1, last})
         EXPECT_EQ(card(number).child(2).get<Text>()->text, "Level " + std::to_string(number));
-    EXPECT_EQ(card(22).child(1).get<Text>()->text, "Last Stand");
-    EXPECT_EQ(card(22).get<StartCampaignLevel>()->chunkID, 21);
+    EXPECT_EQ(card(last).child(1).get<Text>()->text, AssetsWithExtraArena::name);
+    EXPECT_EQ(card(last).get<StartCampaignLevel>()->chunkID, last - 1);
 
     // Not marked for the free-for-all, it is no map there, and the marked ones keep their places.
-    EXPECT_EQ(game.shared<SyncData>().maps.size(), 22u);
+    EXPECT_EQ(std::ssize(game.shared<SyncData>().maps), last);
     EXPECT_TRUE(game.scene().find("Maps/Green Acres"));
-    EXPECT_FALSE(game.scene().find("Maps/Last Stand"));
+    EXPECT_FALSE(game.scene().find(std::string("Maps/") + std::string(AssetsWithExtraArena::name)));
     EXPECT_EQ(game.scene().find("Maps/Half Pipe")->get<SetMapsAndGamemodes>()->id, 7);
+}
+
+// The word on a locked press lies over no control at any size, and goes as soon as its page does.
+TEST_F(MatchMenu, ALockedPressesWordCoversNothingAndGoesWithItsPage) {
+    const std::string why = "Buy the map Windmill Ridge in the shop, for 250 counters.";
+    game.game().display().setFullScreen(false);
+    click(game, "Canvas/Minor/SinglePlayer");
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        click(game, "PlayMinor/FreeForAll");
+        click(game, "Maps/Windmill Ridge");
+        game.run(0.6f);
+        ASSERT_TRUE(showsText(game, why));
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        click(game, "PlayMinor/Campaign");
+        game.run(0.6f);
+        EXPECT_FALSE(showsText(game, why)) << "the word goes with its page";
+    }
+}
+
+// More levels than the page has room for scroll into view, by wheel, keys, mouse and finger, on the smallest
+// and the widest screens, and the cards stay the size that they have with the shipped levels.
+TEST(MatchMenuArenas, EveryLevelScrollsIntoViewAndTheCardsKeepTheirSize) {
+    const AssetsWithExtraArena assets;
+    const std::string lastCard = "Levels/Level" + std::to_string(assets.number());
+    TestGame shipped;
+    TestGame game(TestGame::Content::tumblefire, assets.setup());
+    const auto cardOf = [](TestGame& peer, const std::string& path) -> GameObject& {
+        return *peer.scene().find(path);
+    };
+    const auto sizeOf = [&](TestGame& peer, const std::string& path) {
+        peer.game().ui().placed(); // Which lays the cards out.
+        return glm::round(cardOf(peer, path).get<RectTransform>()->frame().area.size());
+    };
+    const auto shows = [&](const std::string& path) {
+        game.run(0.2f);
+        return reachable(game, cardOf(game, path));
+    };
+    for (TestGame* peer : {&shipped, &game}) {
+        peer->step(2);
+        click(*peer, "Canvas/Minor/SinglePlayer");
+    }
+    for (const PixelSize window : {PixelSize{800, 600}, PixelSize{3440, 1440}}) {
+        SCOPED_TRACE(window.x);
+        for (TestGame* peer : {&shipped, &game}) {
+            peer->game().display().setFullScreen(false);
+            peer->game().display().fitWindow(window);
+            peer->run(1);
+        }
+        EXPECT_EQ(sizeOf(game, "Levels/Level1"), sizeOf(shipped, "Levels/Level1"));
+        EXPECT_EQ(sizeOf(game, lastCard), sizeOf(game, "Levels/Level1"));
+        ASSERT_FALSE(shows(lastCard)) << "the page has room for more than it did";
+
+        for (const auto& [there, back] :
+             {std::pair{Key::End, Key::Home}, std::pair{Key::PageDown, Key::PageUp}}) {
+            game.tap(there);
+            EXPECT_TRUE(shows(lastCard)) << keyName(there);
+            EXPECT_FALSE(shows("Levels/Level1")) << keyName(there);
+            game.tap(back);
+            EXPECT_TRUE(shows("Levels/Level1")) << keyName(back);
+        }
+
+        // A drag that starts on a card scrolls, and does not press it.
+        const float rows = sizeOf(game, "Levels/Level1").y * 1.5f;
+        {
+            Finger finger(game, "Levels/Level8");
+            finger.drag({0, rows});
+        }
+        EXPECT_TRUE(shows(lastCard)) << "by finger";
+        game.tap(Key::Home);
+        game.step();
+        const Vec2 middle = cardOf(game, "Levels/Level8").get<RectTransform>()->frame().area.centre();
+        game.game().input().feedButton(MouseButton::left, true, middle);
+        game.step();
+        game.movePointer(middle + Vec2(0, rows));
+        game.step();
+        game.game().input().feedButton(MouseButton::left, false, middle + Vec2(0, rows));
+        EXPECT_TRUE(shows(lastCard)) << "by mouse";
+        EXPECT_FALSE(networkOf(game).active());
+        game.tap(Key::Home);
+
+        // By the wheel, which is how a click reaches a card out of view.
+        click(game, cardOf(game, lastCard));
+        EXPECT_TRUE(showsText(
+            game, fmt::format("Win Level {} to open Level {}.", assets.number() - 1, assets.number())));
+        game.tap(Key::Home);
+    }
+}
+
+TEST(MatchMenuArenas, AnArenaWithoutItsPictureStopsTheGameAtItsStartNamingTheFile) {
+    AssetsWithExtraArena assets;
+    assets.dropPicture();
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(assets.picture())));
+}
+
+// However many levels there are, the page opens where the next one to play is.
+TEST(MatchMenuArenas, TheCampaignPageOpensOnTheNextLevelToPlay) {
+    const AssetsWithExtraArena assets;
+    TestGame game(TestGame::Content::tumblefire, assets.setup());
+    constexpr float won = 50;
+    for (int level = 0; level < assets.number() - 1; ++level)
+        game.game().prefs().setFloat(prefKeys::levelRecord(level), won);
+    game.scene().load(scenes::lobby);
+    game.step(3);
+    click(game, "Canvas/Minor/SinglePlayer");
+    // Asking, as each drawing does, lays the page out.
+    GameObject& next = *game.scene().find("Levels/Level" + std::to_string(assets.number()));
+    EXPECT_TRUE(game.runUntil([&] { return reachable(game, next); }, 1));
+    EXPECT_FALSE(reachable(game, *game.scene().find("Levels/Level1")));
 }
 
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
@@ -173,6 +262,36 @@ TEST_F(MatchMenu, MapsAreRememberedAndABoughtOneSwitchesItselfOn) {
     for (const auto& choice : game.scene().all<SetMapsAndGamemodes>()) choice->UpdateIntereact();
     EXPECT_TRUE(data.maps.at(6));
     EXPECT_TRUE(game.scene().find("Maps/The Foundry")->get<Toggle>()->interactable);
+}
+
+// With every mode unticked, the draw is over the modes that the host owns: one never bought is never played.
+TEST(MatchMenuModes, WithNoModeTickedOnlyOwnedModesArePlayed) {
+    struct Case {
+        std::uint64_t seed;
+        bool ownsScavenger;
+        std::set<int> playable;
+    };
+    const std::vector<Case> cases{{1, false, {modes::classic}},
+                                  {2, false, {modes::classic}},
+                                  {3, false, {modes::classic}},
+                                  {4, true, {modes::classic, modes::scavenger}},
+                                  {5, true, {modes::classic, modes::scavenger}},
+                                  {6, true, {modes::classic, modes::scavenger}}};
+    for (const auto& [seed, ownsScavenger, playable] : cases) {
+        TestGame game(TestGame::Content::tumblefire, TestGame::isolated(seed));
+        if (ownsScavenger) game.game().prefs().setInt(prefKeys::owned("Gamemode", modes::scavenger), 1);
+        game.step(2);
+        click(game, "Canvas/Minor/SinglePlayer");
+        click(game, "Canvas/PlayMinor/FreeForAll");
+        click(game, "Modes/Classic");
+        if (ownsScavenger) click(game, "Modes/Scavenger");
+        const SyncData& match = game.shared<SyncData>();
+        ASSERT_EQ(std::ranges::count(match.gameModes, true), 0) << seed;
+
+        click(game, "Levels/Fight");
+        ASSERT_TRUE(game.runUntil([&] { return PlayerManagement::matchSettingsKnown(game.scene()); }));
+        EXPECT_TRUE(playable.contains(match.gameMode)) << "seed " << seed << " drew mode " << match.gameMode;
+    }
 }
 
 TEST_F(MatchMenu, BadNumbersAreRefusedInWords) {

@@ -9,9 +9,12 @@
 #include "match/reconnect.h"
 #include "menu_steps.h"
 #include "shared/names.h"
+#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
+#include "support/log_capture.h"
 #include "support/party.h"
 #include "support/test_match.h"
+#include "world/arena_catalogue.h"
 
 #include <gmock/gmock.h>
 
@@ -144,13 +147,14 @@ TEST_F(PartyFlow, ThreeFriendsPlayAnEveningByTheRealButtons) {
 }
 
 TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels) {
-    host.game().prefs().setFloat("19level", 50);
+    const int last = std::ssize(host.shared<ArenaCatalogue>().levels);
+    for (int won = 0; won < last - 1; ++won) host.game().prefs().setFloat(prefKeys::levelRecord(won), 50);
     host.scene().load(scenes::lobby);
     party.step(2);
     collectDailyReward();
     ASSERT_TRUE(party.connect());
-    pressLevel(host, 21);
-    ASSERT_NO_FATAL_FAILURE(expectMatch(true, 21));
+    pressLevel(host, last);
+    ASSERT_NO_FATAL_FAILURE(expectMatch(true, last));
 
     bea.scene().find(objects::localPlayer)->get<Reconnect>()->CmdLevelUpdate();
     kill(std::not_fn(human));
@@ -159,6 +163,18 @@ TEST_F(PartyFlow, AfterTheLastLevelThePartyGoesHomeAndOnlyTheHostCanChangeLevels
 
     ASSERT_NO_FATAL_FAILURE(finish("Won", "Next"));
     expectPartyInMenu(3);
+}
+
+TEST_F(PartyFlow, APlayerWhoseLineFailsIsNamedToTheHostItsLogAndTheOthers) {
+    constexpr float silenceSeconds = 16.0f;
+    ASSERT_TRUE(party.connect(true));
+    for (TestGame& game : party.games()) openPartyPage(game, "Party");
+    const LogCapture log;
+    party.relays().front().cut = true;
+    party.run(silenceSeconds);
+    EXPECT_EQ(takeMessage(host), "Network Error! INFO: Bea lost the connection.");
+    EXPECT_TRUE(log.contains("Bea lost the connection."));
+    EXPECT_TRUE(showsText(cyd, "Bea lost the connection."));
 }
 
 TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {

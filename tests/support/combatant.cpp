@@ -59,13 +59,15 @@ ShootAI& Combatant::gun() const {
 
 void Combatant::standAt(float x) const {
     const Vec3 place{x, body().position().y, 0};
-    // Until the new place has been relayed, the copies would be hurled back to the old one.
+    // Until the new place has been relayed, the copies would be hurled back to the old one; and a report from
+    // so far from the old one would be taken for a lie.
     constexpr float relayTime = 0.3f;
     for (TestGame& peer : party_.games()) {
         GameObject& copy = *copyOn(peer, body());
         copy.setPosition(place);
         if (&peer == &game_) continue;
         const Ref<SyncPos> pull = copy.get<SyncPos>();
+        pull->movedTo(place);
         pull->setEnabled(false);
         pull->after(relayTime, [pull] { pull->setEnabled(true); });
     }

@@ -25,14 +25,24 @@ GameSetup TestGame::isolated(std::uint64_t seed) {
     return setup;
 }
 
-TestGame::TestGame(Content content, GameSetup setup) : game_(std::move(setup)) {
+GameSetup TestGame::onOwnWallClock(GameSetup setup, const double& wallSeconds) {
+    setup.wallClock = [&wallSeconds] { return wallSeconds; };
+    return setup;
+}
+
+TestGame::TestGame(Content content, GameSetup setup) : game_(onOwnWallClock(std::move(setup), wallSeconds_)) {
     if (content == Content::tumblefire) installContent(game_);
 }
 
 TestGame::~TestGame() = default;
 
 void TestGame::step(int frames) {
-    for (int i = 0; i < frames; ++i) game_.frame(frameLength);
+    for (int i = 0; i < frames; ++i) stepSlowly(frameLength);
+}
+
+void TestGame::stepSlowly(float seconds) {
+    wallSeconds_ += seconds;
+    game_.frame(seconds);
 }
 
 void TestGame::run(float seconds) {

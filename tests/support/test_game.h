@@ -27,6 +27,9 @@ public:
     }
 
     void step(int frames = 1);
+    /// One frame of that length, as a slow machine gives it. The game's own clock takes at most a tenth
+    /// of a second from it; the wall clock that it was handed takes all of it.
+    void stepSlowly(float seconds);
     void run(float seconds);
     /// Steps until the condition holds; false if it did not within the time.
     bool runUntil(const std::function<bool()>& condition, float seconds = 10.0f);
@@ -45,6 +48,10 @@ public:
     void saveFrame(const std::string& file);
 
 private:
+    static GameSetup onOwnWallClock(GameSetup setup, const double& wallSeconds);
+
+    /// The wall clock that the game is handed, which moves with its frames.
+    double wallSeconds_ = 0.0;
     Game game_;
     Vec2 mouse_{};
     std::unique_ptr<OffscreenRenderer> renderer_;

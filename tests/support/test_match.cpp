@@ -1,9 +1,11 @@
 #include "support/test_match.h"
 
 #include "engine/net/network_identity.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "fighter/spawn_rocket_ai.h"
 #include "shared/names.h"
+#include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
 #include <algorithm>
@@ -19,8 +21,7 @@ TestMatch::TestMatch(const MatchPlan& plan)
     SyncData& match = host().shared<SyncData>();
     match.isCampaign = plan.bots > 0;
     if (match.isCampaign) match.gameMode = plan.mode;
-    match.gameModes.assign(modes::count, false);
-    match.gameModes.at(plan.mode) = true;
+    tickOnlyMode(host(), plan.mode);
     match.numPlayers = plan.bots;
     match.health = match.botHealth = plan.health;
 
@@ -31,6 +32,13 @@ TestMatch::TestMatch(const MatchPlan& plan)
     };
     if (!connected || !startMatch() || !runUntilAll(everyoneArrived))
         throw std::runtime_error("the match did not start");
+}
+
+void tickOnlyMode(TestGame& host, int mode) {
+    std::vector<bool>& ticked = host.shared<SyncData>().gameModes;
+    ticked.assign(modes::count, false);
+    ticked.at(mode) = true;
+    host.game().prefs().setInt(prefKeys::owned("Gamemode", mode), 1);
 }
 
 GameObject& localFighter(TestGame& game) {

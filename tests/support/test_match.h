@@ -25,6 +25,8 @@ public:
     explicit TestMatch(const MatchPlan& plan = {});
 };
 
+/// Makes that game mode the only one that the host ticks, and owns it, so that a free-for-all plays it.
+void tickOnlyMode(TestGame& host, int mode);
 /// The root of the fighter that this game's player drives.
 GameObject& localFighter(TestGame& game);
 /// The same networked object on another peer; empty if that has none.

@@ -26,8 +26,10 @@ void UdpRelay::accept(Datagram datagram) {
     const bool down = datagram.sender == server_;
     if (down) {
         bytesDown_ += datagram.bytes.size();
+        ++datagramsDown_;
     } else {
         client_ = datagram.sender;
+        ++datagramsUp_;
     }
     if (cut || std::bernoulli_distribution(loss)(random_)) return;
     const Endpoint to = down ? client_ : server_;
@@ -47,6 +49,16 @@ void UdpRelay::sendDamagedCopies(int count) {
         const Held& original = recent_[pick(random_)];
         socket_.send(original.to, damaged(original.bytes));
     }
+}
+
+void UdpRelay::replayToClient() {
+    std::vector<const Held*> down;
+    for (const Held& original : recent_) {
+        if (original.to == client_) down.push_back(&original);
+    }
+    if (down.empty()) return;
+    const Held& chosen = *down[replays_++ % down.size()];
+    socket_.send(chosen.to, chosen.bytes);
 }
 
 Bytes UdpRelay::damaged(Bytes bytes) {

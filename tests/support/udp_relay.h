@@ -21,10 +21,16 @@ public:
     void step(float dt);
     /// UDP payload that the server has sent toward the client.
     std::size_t bytesDown() const { return bytesDown_; }
+    /// Datagrams that each end has sent toward the other.
+    std::size_t datagramsDown() const { return datagramsDown_; }
+    std::size_t datagramsUp() const { return datagramsUp_; }
 
     /// Sends copies of recent datagrams, each with a few bits flipped, cut short or unchanged, to the end
     /// that they were meant for. Each end takes them for its partner's, as the relay stands in for that.
     void sendDamagedCopies(int count);
+    /// Sends the client one of the server's recent datagrams again, unchanged, even while the line is cut:
+    /// the oldest that it has not been sent yet, or the oldest of all once each has been.
+    void replayToClient();
 
 private:
     struct Held {
@@ -45,6 +51,9 @@ private:
     std::mt19937 random_;
     double now_ = 0.0;
     std::size_t bytesDown_ = 0;
+    std::size_t datagramsDown_ = 0;
+    std::size_t datagramsUp_ = 0;
+    std::size_t replays_ = 0;
 };
 
 } // namespace tf

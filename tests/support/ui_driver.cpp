@@ -1,5 +1,7 @@
 #include "support/ui_driver.h"
 
+#include "engine/render/offscreen_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
@@ -7,12 +9,14 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf {
 namespace {
@@ -66,6 +70,103 @@ bool waitsForTouch(TestGame& game, GameObject& target) {
     return false;
 }
 
+constexpr float smallestCapitals = 9;
+/// From this size up, letters read with less contrast.
+constexpr float largeText = 24;
+constexpr float leastContrast = 4.5f;
+
+TextLayout layOut(TestGame& game, const Text& label, const PlacedGraphic& entry) {
+    return layOutText(game.game().fonts(),
+                      {label.text, label.font, glm::round(entry.frame.size()), label.wrap, label.minScale});
+}
+
+/// The share of light that a colour's channel gives off, from its sRGB value.
+float linear(float channel) {
+    constexpr float knee = 0.04045f;
+    return channel <= knee ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float luminance(Vec3 colour) {
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+float contrast(Vec3 a, Vec3 b) {
+    constexpr float flare = 0.05f;
+    const float first = luminance(a);
+    const float second = luminance(b);
+    return (std::max(first, second) + flare) / (std::min(first, second) + flare);
+}
+
+std::string pathOf(const GameObject& object) {
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::max(glm::max(a.min, b.min), glm::min(a.max, b.max))};
+}
+
+/// Whether something drawn after the text, such as the shade behind a dialog, lies over its middle: a covered
+/// text is not there to be read.
+bool coveredLater(const PlacedGraphic& text, std::vector<PlacedGraphic>::const_iterator later,
+                  std::vector<PlacedGraphic>::const_iterator end) {
+    const Vec2 middle = text.frame.area.centre();
+    return std::any_of(later, end, [&](const PlacedGraphic& entry) {
+        return entry.catchesPointer && entry.tint.a > 0 && entry.clip.contains(middle) &&
+               entry.frame.area.contains(middle) &&
+               !isWithin(text.graphic->object(), entry.graphic->object());
+    });
+}
+
+/// The screen as it would be drawn without any text.
+Bitmap pictureWithoutTexts(TestGame& game, const std::vector<PlacedGraphic>& placed) {
+    std::vector<Ref<Text>> hidden;
+    for (const PlacedGraphic& entry : placed)
+        if (const auto label = entry.graphic->object().get<Text>(); label && label->enabled()) {
+            label->setEnabled(false);
+            hidden.push_back(label);
+        }
+    Bitmap picture = game.renderer().capture();
+    for (const Ref<Text>& label : hidden) label->setEnabled(true);
+    return picture;
+}
+
+/// Where the capitals of a text lie, from the top of the first line to the baseline of the last, in pixels
+/// of the screen, whose rows count up from its bottom.
+Rect inkArea(TestGame& game, const PlacedGraphic& entry, const Text& label, const TextLayout& layout) {
+    const Rect area = entry.frame.area;
+    const float scale = entry.frame.scale.y;
+    float width = 0;
+    for (const TextLayout::Line& line : layout.lines)
+        width = std::max(width, line.width * entry.frame.scale.x);
+    const float lineHeight = Fonts::lineHeight(layout.font) * scale;
+    const float capitals = game.game().fonts().capHeight(layout.font) * scale;
+    const float lines = static_cast<float>(layout.lines.size());
+    const float blockTop = label.fromTop ? area.max.y : area.centre().y + lineHeight * lines / 2;
+    const float top = blockTop - (lineHeight - capitals) / 2;
+    const float bottom = top - capitals - (lines - 1) * lineHeight;
+    const float left = label.align == Text::Align::left    ? area.min.x
+                       : label.align == Text::Align::right ? area.max.x - width
+                                                           : area.centre().x - width / 2;
+    return {{left, bottom}, {left + width, top}};
+}
+
+/// The colour in the middle of the area's by brightness, which for what lies behind a text is its ground.
+Vec3 medianColour(const Bitmap& picture, const Rect& area) {
+    std::vector<Vec3> colours;
+    const int top = picture.height() - 1;
+    for (int y = std::max(0, static_cast<int>(area.min.y));
+         y < std::min(picture.height(), static_cast<int>(area.max.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(area.min.x));
+             x < std::min(picture.width(), static_cast<int>(area.max.x)); ++x) {
+            const Pixel pixel = picture.at(x, top - y);
+            colours.push_back(Vec3(pixel.r, pixel.g, pixel.b) / static_cast<float>(fullChannel));
+        }
+    if (colours.empty()) return Vec3(0);
+    const auto middle = colours.begin() + static_cast<std::ptrdiff_t>(colours.size() / 2);
+    std::ranges::nth_element(colours, middle, {}, luminance);
+    return *middle;
+}
+
 } // namespace
 
 bool visible(TestGame& game, std::string_view path) {
@@ -83,21 +184,70 @@ bool showsText(TestGame& game, std::string_view words) {
 }
 
 std::vector<std::string> unreadableTexts(TestGame& game) {
-    constexpr float smallestReadable = 11;
-    std::vector<std::string> small;
-    for (const PlacedGraphic& entry : game.game().ui().placed()) {
-        const auto label = entry.graphic->object().get<Text>();
-        if (!label || entry.tint.a <= 0 || label->text.empty() || entry.frame.collapsed()) continue;
-        const TextLayout layout =
-            layOutText(game.game().fonts(), {label->text, label->font, glm::round(entry.frame.size()),
-                                             label->wrap, label->minScale});
-        if (const float drawn = layout.font.size * entry.frame.scale.y; drawn < smallestReadable)
-            small.push_back(fmt::format("\"{}\" at {:.1f} px", label->text, drawn));
+    const std::vector<PlacedGraphic> placed = game.game().ui().placed();
+    const Bitmap behind = pictureWithoutTexts(game, placed);
+    std::vector<std::string> unreadable;
+    for (auto entry = placed.begin(); entry != placed.end(); ++entry) {
+        const auto label = entry->graphic->object().get<Text>();
+        if (!label || entry->tint.a <= 0 || label->text.empty() || entry->frame.collapsed() ||
+            coveredLater(*entry, std::next(entry), placed.end()))
+            continue;
+        const TextLayout layout = layOut(game, *label, *entry);
+        const float capitals = game.game().fonts().capHeight(layout.font) * entry->frame.scale.y;
+        if (capitals < smallestCapitals)
+            unreadable.push_back(fmt::format("\"{}\" with capitals {:.1f} px tall", label->text, capitals));
+        if (layout.font.size * entry->frame.scale.y >= largeText) continue;
+        // A dark edge carries a text's contrast over whatever lies behind it.
+        const Vec3 ground =
+            label->outline > 0 ? Vec3(0) : medianColour(behind, inkArea(game, *entry, *label, layout));
+        const Vec3 ink = glm::mix(ground, Vec3(entry->tint.r, entry->tint.g, entry->tint.b), entry->tint.a);
+        if (const float ratio = contrast(ink, ground); ratio < leastContrast)
+            unreadable.push_back(fmt::format("\"{}\" at a contrast of {:.1f}:1", label->text, ratio));
     }
-    return small;
+    return unreadable;
 }
 
-std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
+std::vector<std::string> overlaps(TestGame& game) {
+    struct Widget {
+        GameObject* object;
+        Rect area;
+    };
+    const std::vector<PlacedGraphic> placed = game.game().ui().placed();
+    std::vector<Widget> widgets;
+    for (auto entry = placed.begin(); entry != placed.end(); ++entry) {
+        GameObject& object = entry->graphic->object();
+        const auto label = object.get<Text>();
+        const bool control = object.get<Button>() || object.get<Toggle>() || object.get<InputField>();
+        if (entry->tint.a <= 0 || entry->frame.collapsed() ||
+            (!control && !(label && !label->text.empty())) ||
+            coveredLater(*entry, std::next(entry), placed.end()))
+            continue;
+        const Rect area =
+            control ? entry->frame.area : inkArea(game, *entry, *label, layOut(game, *label, *entry));
+        widgets.push_back({&object, intersection(area, entry->clip)});
+    }
+    constexpr float slack = 1;
+    std::vector<std::string> found;
+    for (auto a = widgets.begin(); a != widgets.end(); ++a)
+        for (auto b = std::next(a); b != widgets.end(); ++b) {
+            const Rect shared = intersection(a->area, b->area);
+            if (shared.size().x <= slack || shared.size().y <= slack || isWithin(*a->object, *b->object) ||
+                isWithin(*b->object, *a->object))
+                continue;
+            found.push_back(fmt::format("{} and {}", pathOf(*a->object), pathOf(*b->object)));
+        }
+    return found;
+}
+
+namespace {
+
+struct DrawnText {
+    Ref<Text> label;
+    PlacedGraphic entry;
+    TextLayout layout;
+};
+
+std::optional<DrawnText> layOut(TestGame& game, std::string_view path) {
     const Ref<GameObject> object = game.scene().find(path);
     const auto label = object ? object->get<Text>() : Ref<Text>();
     const auto placed = game.game().ui().placed();
@@ -105,15 +255,32 @@ std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
         placed, [&](const PlacedGraphic& e) { return label && &e.graphic->object() == &*object; });
     if (entry == placed.end()) {
         ADD_FAILURE() << '"' << path << "\" is not a text on the screen";
-        return {};
+        return std::nullopt;
     }
-    const TextLayout layout =
-        layOutText(game.game().fonts(),
-                   {label->text, label->font, glm::round(entry->frame.size()), label->wrap, label->minScale});
+    return DrawnText{
+        label, *entry,
+        layOutText(game.game().fonts(), {label->text, label->font, glm::round(entry->frame.size()),
+                                         label->wrap, label->minScale})};
+}
+
+} // namespace
+
+std::string drawnText(TestGame& game, std::string_view path) {
+    const auto drawn = layOut(game, path);
+    std::string lines;
+    if (drawn)
+        for (const TextLayout::Line& line : drawn->layout.lines) lines += line.text;
+    return lines;
+}
+
+std::pair<float, float> textSpan(TestGame& game, std::string_view path) {
+    const auto drawn = layOut(game, path);
+    if (!drawn) return {};
+    const auto& [label, entry, layout] = *drawn;
     float width = 0;
     for (const TextLayout::Line& line : layout.lines)
-        width = std::max(width, line.width * entry->frame.scale.x);
-    const Rect area = entry->frame.area;
+        width = std::max(width, line.width * entry.frame.scale.x);
+    const Rect area = entry.frame.area;
     switch (label->align) {
     case Text::Align::left: return {area.min.x, area.min.x + width};
     case Text::Align::right: return {area.max.x - width, area.max.x};
@@ -126,6 +293,10 @@ bool reachable(TestGame& game, GameObject& target) {
     const Ui& ui = game.game().ui();
     ui.placed(); // Layouts move their children when they are placed.
     return isWithin(ui.objectAt(middleOf(target)), target);
+}
+
+bool bringIntoView(TestGame& game, GameObject& target) {
+    return awaitReachable(game, target);
 }
 
 void click(TestGame& game, std::string_view path) {

@@ -15,13 +15,21 @@ namespace tf {
 bool visible(TestGame& game, std::string_view path);
 /// Whether some text on the screen contains these words.
 bool showsText(TestGame& game, std::string_view words);
-/// Every text on the screen, with its size, that is drawn smaller than the 11 pixels that still read well.
+/// Every text on the screen that is hard to read, and why: its capitals are under 9 pixels tall, or, below
+/// large sizes, its letters stand out less than 4.5 to 1 against what lies behind them.
 std::vector<std::string> unreadableTexts(TestGame& game);
+/// Every pair of controls and texts on the screen that lie over each other, where neither belongs to the
+/// other, by their paths. What a dialog covers does not count.
+std::vector<std::string> overlaps(TestGame& game);
 /// From side to side, in pixels, the part of the text's frame that its widest line covers as drawn.
 std::pair<float, float> textSpan(TestGame& game, std::string_view path);
+/// The lines of the text as drawn, shrunk and cut to fit, one after another.
+std::string drawnText(TestGame& game, std::string_view path);
 /// Whether a press in the middle of the object would land on it, rather than on a cover or on nothing.
 bool reachable(TestGame& game, GameObject& target);
 
+/// Gives the object a moment to slide in and scrolls it into view; false if it stays hidden or covered.
+bool bringIntoView(TestGame& game, GameObject& target);
 /// Gives the object a moment to slide in, scrolls it into view, presses and releases the mouse on its middle,
 /// and lets the frame with the click run.
 void click(TestGame& game, std::string_view path);

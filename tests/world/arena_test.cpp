@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/services/definition.h"
 #include "shared/names.h"
+#include "support/extra_arena.h"
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/delete_colliders.h"
@@ -49,16 +50,30 @@ TEST(ArenaFile, IsRefusedWithItsNameAndField) {
     }
 }
 
+// A prop's picture is looked for when the game starts, not when a match first needs it, and the refusal says
+// which there are.
+TEST(ArenaFile, ThatNamesAPropWithoutAPictureIsRefusedWithThoseThatThereAre) {
+    const AssetsWithExtraArena assets(
+        [](std::string text) { return replaced(text, R"("tent")", R"("tepee")"); });
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                ThrowsMessage<DefinitionError>(
+                    AllOf(HasSubstr("_last_stand.json: props[3].art: is none of the props: banner, barrel, "),
+                          HasSubstr(", tent, torch, "))));
+}
+
 TEST(BiomeFile, IsRefusedWithItsNameAndField) {
     const std::string sound = R"({"name": "B", "BiomeIndex": 0, "background": "b", "grassColor": "#00ff00",
         "baseColor": "#000000", "trunkColor": "#000000", "rockColor": "#000000", "backColor": "#000000",
-        "trees": ["t", "t", "t"], "plants": ["p", "p", "p", "p"], "rocks": ["r", "r"]})";
+        "trees": ["t", "t", "t"], "plants": ["p", "p", "p", "p"], "rocks": ["r", "r"],
+        "room": {"decay": 1.5, "reflections": 0.3, "wet": 0.2}, "ambience": "a"})";
     const std::string second = replaced(sound, ": 0", ": 1");
     EXPECT_NO_THROW(readBiomes({Definition::parse(second), Definition::parse(sound)}));
     const Spoiling spoilings[] = {{": 1", ": 0", "BiomeIndex"},
                                   {": 1", ": 100", "BiomeIndex"},
                                   {"#00ff00", "green", "grassColor"},
-                                  {"\"t\", ", "", "trees"}};
+                                  {"\"t\", ", "", "trees"},
+                                  {"\"wet\": 0.2", "\"wet\": 2", "room.wet"},
+                                  {"\"decay\": 1.5", "\"decay\": 0", "room.decay"}};
     for (const auto& spoiling : spoilings) {
         const std::vector files{Definition::parse(sound),
                                 Definition::parse(replaced(second, spoiling.from, spoiling.to), "b.json")};
@@ -78,7 +93,7 @@ TEST(Arenas, HaveRoomAndGroundForEveryArrivalAndAreClosedAllRound) {
     game.step();
     game.scene().define("Empty", [](Scene&) {});
     const auto& levels = game.shared<ArenaCatalogue>().levels;
-    ASSERT_EQ(levels.size(), 21u);
+    ASSERT_EQ(std::ssize(levels), shippedLevelCount()) << "one level for each arena file";
     for (const Level& level : levels) {
         SCOPED_TRACE(level.name);
         game.scene().load("Empty");

@@ -26,7 +26,7 @@ TEST(Collapse, ThePositionBarPassesAPieceAsItFalls) {
     arena.width = arenaWidth;
     Party party(1, TestGame::Content::tumblefire, [&](TestGame& peer) { playOn(peer.game(), arena); });
     ASSERT_TRUE(party.connect());
-    party.host().shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(party.host(), modes::scavenger);
     party.client(0).shared<SyncData>().worldSize = 13;
     constexpr float x = 175; // Due 35 - x / 7 = 10 seconds into the match.
     ASSERT_TRUE(party.startMatch() && party.runUntilAll([](TestGame& peer) { return !!sliceAt(peer, x); }));

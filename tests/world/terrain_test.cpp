@@ -1,5 +1,6 @@
 #include "combat/ghost_movement.h"
 #include "combat/health_ai.h"
+#include "engine/audio/audio.h"
 #include "engine/net/network.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +10,7 @@
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/backgrounds.h"
+#include "world/biome_sound.h"
 #include "world/chunk.h"
 #include "world/chunk_load.h"
 #include "world/color_terrain.h"
@@ -68,7 +70,7 @@ Color grassOf(TestGame& game) {
     return game.scene().find(groundParts::grass)->get<Drawable>()->color;
 }
 
-TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropIn) {
+TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropAndItsAmbienceIn) {
     TestMatch match({.clients = 1, .arena = meadow()});
     const GenerateTerrain& terrain = *match.host().scene().first<GenerateTerrain>();
     const Biome& biome = *terrain.BiomesCompare.front();
@@ -88,7 +90,12 @@ TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropIn) {
         EXPECT_EQ(grassOf(peer), biome.grassColor);
         EXPECT_EQ(layer(peer, 1)->sprite, biome.background);
         EXPECT_EQ(peer.scene().first<ColorBack>()->spr->color, biome.backColor);
+        const AudioSource& ambience = *peer.scene().first<BiomeSound>()->audioSource;
+        EXPECT_EQ(ambience.clip, biome.ambience);
+        EXPECT_GT(ambience.volume, 0.0f);
     }
+    for (const Biome& any : match.host().shared<BiomeCatalogue>().biomes)
+        EXPECT_GT(match.host().game().audio().length(any.ambience), 1.0) << any.name;
 }
 
 TEST(Terrain, ALateBiomeRecoloursAClientAndAnUnknownOneDoesNot) {
@@ -144,7 +151,7 @@ TEST(Collapse, TakesTheSamePieceAtTheSameTimeOnAPeerThatLoadedLate) {
     ASSERT_TRUE(party.connect());
     TestGame& host = party.host();
     TestGame& client = party.client(0);
-    host.shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(host, modes::scavenger);
     client.shared<SyncData>().worldSize = 13;
     host.scene().load(scenes::main);
     host.run(2);
@@ -187,7 +194,7 @@ std::vector<Vec3> restOf(const GameObject& piece) {
 TEST(Collapse, EveryPieceShakesAndCracksOnEveryPeerBeforeItDrops) {
     Party party(1, TestGame::Content::tumblefire, [](TestGame& peer) { playOn(peer.game(), flatArena({})); });
     ASSERT_TRUE(party.connect());
-    party.host().shared<SyncData>().gameModes = {false, true, false};
+    tickOnlyMode(party.host(), modes::scavenger);
     ASSERT_TRUE(party.startMatch());
 
     // Beyond x = 245 the world would drop at once; at x = 210 it waits 5 s.

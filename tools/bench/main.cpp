@@ -20,9 +20,16 @@ int main(int argc, char** argv) {
     using Scenario = std::function<void(Arguments)>;
     const auto plain = [](void (*run)()) { return Scenario([run](Arguments) { run(); }); };
     const std::map<std::string_view, Scenario> scenarios{
-        {"campaign", bench::campaign},  {"combat", plain(bench::combat)}, {"fighter", plain(bench::fighter)},
-        {"load", plain(bench::load)},   {"mix", plain(bench::mix)},       {"network", plain(bench::network)},
-        {"saves", plain(bench::saves)}, {"soak", plain(bench::soak)},     {"traffic", plain(bench::traffic)},
+        {"campaign", bench::campaign},
+        {"combat", plain(bench::combat)},
+        {"fighter", plain(bench::fighter)},
+        {"load", plain(bench::load)},
+        {"mix", plain(bench::mix)},
+        {"network", plain(bench::network)},
+        {"saves", plain(bench::saves)},
+        {"soak", plain(bench::soak)},
+        {"soak_drawn", plain(bench::soakDrawn)},
+        {"traffic", plain(bench::traffic)},
     };
 
     const auto chosen = scenarios.find(argc >= 2 ? argv[1] : "");

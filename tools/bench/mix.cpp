@@ -1,10 +1,14 @@
+#include "bench/band_spectrum.h"
 #include "bench/brawl.h"
+#include "bench/fight_figures.h"
+#include "bench/level_fight.h"
+#include "bench/mix_measures.h"
 #include "bench/scenarios.h"
 #include "combat/body_hit.h"
 #include "combat/damage_dealer.h"
 #include "combat/health_ai.h"
 #include "combat/shoot_ai.h"
-#include "engine/audio/audio.h"
+#include "combat/weapon_catalogue.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "shared/listener.h"
@@ -12,93 +16,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 
 namespace tf::bench {
 namespace {
 
 constexpr float secondsMixed = 60.0f;
-constexpr std::size_t windowFrames = Audio::sampleRate / 10;
-/// Quieter windows count as silence, which has no level to compare.
-constexpr double silence = -90.0;
-
-/// Hears every effect that the game starts.
-class Ear final : public Component {
-public:
-    std::map<std::string, Playback> last;
-    int plays = 0;
-    int repeats = 0;
-
-    void hear(const Playback& sound) {
-        const auto [entry, first] = last.try_emplace(sound.clip.name(), sound);
-        if (first) return;
-        ++plays;
-        repeats += entry->second.pitch == sound.pitch && entry->second.gain == sound.gain;
-        entry->second = sound;
-    }
-};
-
-struct Mix {
-    std::vector<float> samples; ///< Left and right by turns.
-    double identicalRepeats = 0.0;
-};
 
 /// The brawl's sound over one minute, as the host's player hears it with the default settings.
-Mix record(bool withMusic) {
+Stereo recordBrawl(bool withMusic) {
     Brawl brawl({}, [](GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
     Game& game = brawl.game().game();
     if (!withMusic) brawl.game().shared<SyncData>().volume = 0.0f;
-    Ear& ear = brawl.game().scene().create("Ear").add<Ear>();
-    game.audio().played.connect(ear, &Ear::hear);
-
     const std::size_t before = game.audio().recording().size();
     for (int frame = 0; frame < std::lround(secondsMixed / TestGame::frameLength); ++frame) brawl.step();
     const std::vector<float>& all = game.audio().recording();
-    return {{all.begin() + static_cast<std::ptrdiff_t>(before), all.end()},
-            ear.plays ? static_cast<double>(ear.repeats) / ear.plays : 0.0};
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
 }
 
-double decibels(double power) {
-    return 10.0 * std::log10(std::max(power, 1e-30));
+/// What the first run has over the second, when the two are alike to the sample but for the music. The
+/// output's limiter bends that a little where it works, which changes the figures by less than 0.01 dB.
+Stereo musicOf(const Stereo& full, const Stereo& effects) {
+    Stereo music(std::min(full.size(), effects.size()));
+    for (std::size_t i = 0; i < music.size(); ++i) music[i] = full[i] - effects[i];
+    return music;
 }
-
-/// The median level of the sounding 100 ms windows, in dB of full scale.
-double medianLevel(std::span<const float> samples) {
-    std::vector<double> levels;
-    for (std::size_t start = 0; start + 2 * windowFrames <= samples.size(); start += 2 * windowFrames) {
-        double power = 0.0;
-        for (const float sample : samples.subspan(start, 2 * windowFrames)) power += sample * sample;
-        const double level = decibels(power / (2 * windowFrames));
-        if (level > silence) levels.push_back(level);
-    }
-    if (levels.empty()) return silence;
-    std::ranges::nth_element(levels, levels.begin() + static_cast<std::ptrdiff_t>(levels.size() / 2));
-    return levels[levels.size() / 2];
-}
-
-double correlation(std::span<const float> samples) {
-    double left = 0.0, right = 0.0, both = 0.0;
-    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-        left += samples[i] * samples[i];
-        right += samples[i + 1] * samples[i + 1];
-        both += samples[i] * samples[i + 1];
-    }
-    return both / std::sqrt(std::max(left * right, 1e-30));
-}
-
-/// Full scale, as a 16-bit output would give it.
-long clipped(std::span<const float> samples) {
-    constexpr float fullScale = 32767.0f / 32768.0f;
-    return std::ranges::count_if(samples, [](float sample) { return std::abs(sample) >= fullScale; });
-}
-
-struct Sound {
-    AudioClip clip;
-    Loudness loudness;
-};
 
 /// The loudest that an event reaches a listener who stands where it happens, over several plays.
-double peakAtListener(TestGame& game, const std::vector<Sound>& event) {
+double peakAtListener(TestGame& game, const std::vector<std::pair<AudioClip, Loudness>>& event) {
     constexpr int plays = 8;
     constexpr float playSeconds = 3.0f;
     auto& source = game.scene().create("Sound").add<AudioSource>();
@@ -126,21 +71,92 @@ double punchMinusDeath() {
     return punch - death;
 }
 
+/// Every take of a sound, as it is in its file.
+std::vector<std::vector<float>> takesOf(Studio& studio, const std::string& name) {
+    std::vector<std::vector<float>> takes;
+    for (int take = 0; take < studio.takes(AudioClip(name)); ++take)
+        takes.push_back(monoOf(studio.render({.clip = AudioClip(name), .take = take})));
+    return takes;
+}
+
+/// Of the impacts' files, the smallest share of power above 1 kHz.
+double impactBrightShare(const std::string& folder) {
+    constexpr double bright = 1000.0;
+    Studio studio(folder);
+    double smallest = 1.0;
+    for (const char* impact : {"fighter/punch", "fighter/splat", "fighter/land", "fighter/death",
+                               "fighter/pod_explosion", "shots/cannon"})
+        for (const auto& take : takesOf(studio, impact))
+            smallest = std::min(smallest, shareAbove(take, Audio::sampleRate, bright));
+    return smallest;
+}
+
+/// A gun's colour is the average of its takes'.
+std::vector<double> gunSpectrum(Studio& studio, const std::string& shot) {
+    std::vector<double> average;
+    const auto takes = takesOf(studio, shot);
+    for (const auto& take : takes) {
+        const std::vector<double> spectrum = bandSpectrum(take, Audio::sampleRate);
+        average.resize(spectrum.size());
+        for (std::size_t band = 0; band < spectrum.size(); ++band)
+            average[band] += spectrum[band] / static_cast<double>(takes.size());
+    }
+    return average;
+}
+
+/// The median over the guns of how far each one's colour lies from its nearest other gun's.
+double gunDistinctness(TestGame& game) {
+    std::set<std::string> shots;
+    for (const auto& entry : game.shared<WeaponCatalogue>().entries())
+        if (entry.WeaponItem.shot) shots.insert(entry.WeaponItem.shot.name());
+    Studio studio(game.game().assetFolder() + "/audio");
+    std::vector<std::vector<double>> spectra;
+    for (const std::string& shot : shots) spectra.push_back(gunSpectrum(studio, shot));
+    std::vector<double> nearest;
+    for (std::size_t gun = 0; gun < spectra.size(); ++gun) {
+        double closest = INFINITY;
+        for (std::size_t other = 0; other < spectra.size(); ++other)
+            if (other != gun) closest = std::min(closest, spectralDistance(spectra[gun], spectra[other]));
+        nearest.push_back(closest);
+    }
+    return median(nearest);
+}
+
+void reportBrawl() {
+    const Stereo full = recordBrawl(true);
+    const Stereo effects = recordBrawl(false);
+    report("effects_over_music_db", medianLevel(effects) - medianLevel(musicOf(full, effects)));
+    report("clipped_samples", static_cast<double>(clipped(full)));
+    report("punch_minus_death_db", punchMinusDeath());
+    report("stereo_correlation", correlation(effects));
+}
+
+void reportLevelOne() {
+    const FightSound full = fightLevelOne(true);
+    const FightSound effects = fightLevelOne(false);
+    // The ambience counts with the music, as the bed that the fight is heard over.
+    const double musicLevel = medianLevel(musicOf(full.samples, effects.samples));
+    Plays plays(full);
+    Plays effectPlays(effects);
+    const HitFigures hits = hitFigures(full, plays, musicLevel);
+    report("level1_effects_over_music_db", medianLevel(effects.samples) - musicLevel);
+    report("level1_clipped_samples", static_cast<double>(clipped(full.samples)));
+    report("level1_stereo_correlation", correlation(effects.samples));
+    report("hit_over_music_db", hits.overMusic);
+    report("hit_minus_shot_db", hits.minusShot);
+    report("repeat_similarity", repeatSimilarity(effects, effectPlays));
+    report("unheard_actions", unheardActions(effects, effectPlays));
+    describeEvents(effects, effectPlays);
+}
+
 } // namespace
 
 void mix() {
-    const Mix full = record(true);
-    const Mix effects = record(false);
-    // The runs are alike to the sample, so what the first has over the second is the music. The output's
-    // limiter bends that a little where it works, which changes the figure by less than 0.01 dB.
-    std::vector<float> music(std::min(full.samples.size(), effects.samples.size()));
-    for (std::size_t i = 0; i < music.size(); ++i) music[i] = full.samples[i] - effects.samples[i];
-
-    report("effects_over_music_db", medianLevel(effects.samples) - medianLevel(music));
-    report("clipped_samples", static_cast<double>(clipped(full.samples)));
-    report("punch_minus_death_db", punchMinusDeath());
-    report("stereo_correlation", correlation(effects.samples));
-    report("identical_repeats", effects.identicalRepeats);
+    reportBrawl();
+    reportLevelOne();
+    TestGame game;
+    report("impact_bright_share", impactBrightShare(game.game().assetFolder() + "/audio"));
+    report("gun_distinctness_db", gunDistinctness(game));
 }
 
 } // namespace tf::bench

@@ -8,7 +8,9 @@
 #include "engine/net/network_identity.h"
 #include "engine/scene/game_object.h"
 #include "shared/sync_data.h"
+#include "support/cheats.h"
 #include "support/party.h"
+#include "support/test_match.h"
 
 #include <glm/geometric.hpp>
 
@@ -32,6 +34,10 @@ constexpr float newsSeconds = 4.0f;
 constexpr float placeTolerance = 2.0f;
 constexpr float healthTolerance = 100.0f;
 constexpr float hostLossPatience = 60.0f;
+/// A client held to three frames a second, as on a machine under a heavy load.
+constexpr int slowFrameEvery = 20;
+/// The dead host's old datagrams reach one client twenty times a second.
+constexpr int framesBetweenReplays = 3;
 constexpr int healthForTheWholeFight = 1'000'000;
 
 /// A host and three clients in a free-for-all, each client on a line of its own that can be spoiled.
@@ -75,15 +81,39 @@ public:
         return settle();
     }
 
-    /// Every line falls silent at once, as when the host's machine dies; seconds until a client says so.
-    double hostLoss() {
+    /// Seconds until each client says that the host is lost.
+    struct HostLoss {
+        double plain = hostLossPatience;
+        double withReplays = hostLossPatience;
+        double slowPeer = hostLossPatience;
+    };
+
+    /// Every line falls silent at once, as when the host's machine dies. The first client hears nothing
+    /// more; the second is sent the host's old datagrams again; the third runs at three frames a second.
+    HostLoss hostLoss() {
+        if (!std::ranges::all_of(party_.games() | std::views::drop(1), connected))
+            throw std::runtime_error("a client is missing to notice");
         for (UdpRelay& line : party_.relays()) line.cut = true;
-        const auto witness = std::ranges::find_if(party_.games() | std::views::drop(1), connected);
-        if (witness == party_.games().end()) throw std::runtime_error("no client is left to notice");
-        Network& network = witness->game().network();
-        const double start = now();
-        party_.runUntil([&] { return !network.active(); }, hostLossPatience);
-        return now() - start;
+        TestGame& slow = party_.client(2);
+        HostLoss noticed;
+        const int lastFrame = static_cast<int>(hostLossPatience / TestGame::frameLength);
+        for (int frame = 1; frame <= lastFrame; ++frame) {
+            if (frame % framesBetweenReplays == 0) relay(1).replayToClient();
+            for (TestGame& game : party_.games()) {
+                if (&game != &slow) game.step();
+            }
+            if (frame % slowFrameEvery == 0) slow.stepSlowly(slowFrameEvery * TestGame::frameLength);
+            for (UdpRelay& line : party_.relays()) line.step(TestGame::frameLength);
+            const double seconds = frame * TestGame::frameLength;
+            const auto note = [&](TestGame& client, double& when) {
+                if (when == hostLossPatience && !client.game().network().active()) when = seconds;
+            };
+            note(party_.client(0), noticed.plain);
+            note(party_.client(1), noticed.withReplays);
+            note(slow, noticed.slowPeer);
+            if (std::ranges::none_of(party_.games() | std::views::drop(1), connected)) break;
+        }
+        return noticed;
     }
 
 private:
@@ -159,12 +189,19 @@ private:
 } // namespace
 
 void network() {
+    {
+        TestMatch quiet({.clients = 2});
+        report("cheats_accepted", cheatsAccepted(quiet));
+    }
     Ordeal ordeal;
     report("drops_under_loss", ordeal.lossOnOneLine());
     report("drops_after_cuts", ordeal.cuts());
     report("drops_from_damaged", ordeal.damagedDatagrams());
     report("disagreements", ordeal.disagreements);
-    report("host_loss_noticed_s", ordeal.hostLoss());
+    const auto noticed = ordeal.hostLoss();
+    report("host_loss_noticed_s", noticed.plain);
+    report("host_loss_noticed_with_replays_s", noticed.withReplays);
+    report("slow_peer_loss_noticed_s", noticed.slowPeer);
 }
 
 } // namespace tf::bench

@@ -29,12 +29,6 @@ constexpr int framesBetweenPurchases = 3;
 /// Long enough for a game that waits to take the folder over, and for the last changes to be saved.
 constexpr int settlingFrames = 180;
 
-TestGame startOn(const fs::path& folder, std::uint64_t seed = 1) {
-    GameSetup setup = TestGame::isolated(seed);
-    setup.dataFolder = folder;
-    return TestGame(TestGame::Content::tumblefire, setup);
-}
-
 // Two games at once
 // ------------------------------------------------------------------------------------------
 
@@ -179,8 +173,7 @@ int unsavedOn(const SmallDisk& disk, const Wares& wares, bool full) {
     }
     const auto stored = storedIn(disk.path()).value_or(Preferences::Values{});
     auto unsaved = std::ranges::count_if(shown, [&](const ShopItem* item) { return !owns(stored, *item); });
-    const std::string balance = game.scene().first<CreditsDisplay>()->text->text;
-    unsaved += balance != std::to_string(countersIn(stored));
+    unsaved += walletOf(game) != std::to_string(countersIn(stored));
     if (full) report("drafts_left_on_a_full_disk", fs::exists(disk.path() / "preferences.json.new"));
     return static_cast<int>(unsaved);
 }

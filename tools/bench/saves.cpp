@@ -107,6 +107,12 @@ void saves() {
     report("lost_with_two_games", lostWithTwoGames(wares));
     report("lost_after_damage", lostAfterDamage(wares));
     report("unsaved_shown_as_bought", unsavedShownAsBought(wares));
+    const NewerFiles newer = newerFiles(wares);
+    report("lost_with_newer_file", newer.lost);
+    report("unknown_keys_dropped", newer.dropped);
+    report("paid_by_clock", paidByClock());
+    report("lost_with_lock_removed", lostWithLockRemoved(wares));
+    report("stale_after_takeover", staleAfterTakeover(wares));
 }
 
 } // namespace tf::bench

@@ -17,6 +17,8 @@ void mix();
 void network();
 void saves();
 void soak();
+/// The soak with the first client drawing every frame offscreen, measuring resident memory.
+void soakDrawn();
 void traffic();
 
 } // namespace tf::bench

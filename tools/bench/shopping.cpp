@@ -5,6 +5,7 @@
 #include "engine/services/files.h"
 #include "engine/ui/text.h"
 #include "frontend/buy_item.h"
+#include "frontend/counters.h"
 #include "frontend/display_store_items.h"
 #include "shared/pref_keys.h"
 #include "support/test_game.h"
@@ -43,7 +44,8 @@ bool buy(TestGame& game, const ShopItem& item) {
 }
 
 std::optional<Preferences::Values> storedIn(const std::filesystem::path& folder) {
-    return decodePreferences(readFile(preferenceFile(folder)).value_or(""));
+    const auto contents = decodePreferences(readFile(preferenceFile(folder)).value_or(""));
+    return contents ? std::optional(contents->values) : std::nullopt;
 }
 
 bool owns(const Preferences::Values& stored, const ShopItem& item) {
@@ -53,6 +55,22 @@ bool owns(const Preferences::Values& stored, const ShopItem& item) {
 int countersIn(const Preferences::Values& stored) {
     const auto entry = stored.find(prefKeys::counters);
     return entry == stored.end() ? 0 : std::get<int>(entry->second);
+}
+
+GameSetup setupOn(const std::filesystem::path& folder, std::uint64_t seed,
+                  std::function<std::time_t()> calendar) {
+    GameSetup setup = TestGame::isolated(seed);
+    setup.dataFolder = folder;
+    if (calendar) setup.calendar = std::move(calendar);
+    return setup;
+}
+
+TestGame startOn(const std::filesystem::path& folder, std::uint64_t seed) {
+    return TestGame(TestGame::Content::tumblefire, setupOn(folder, seed));
+}
+
+std::string walletOf(TestGame& game) {
+    return game.scene().first<CreditsDisplay>()->text->text;
 }
 
 void giveFortune(const std::filesystem::path& folder) {

@@ -2,14 +2,14 @@
 
 #include "engine/prefs/preferences.h"
 #include "frontend/shop_item.h"
+#include "support/test_game.h"
 
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
-
-namespace tf {
-class TestGame;
-}
 
 namespace tf::bench {
 
@@ -35,5 +35,12 @@ int countersIn(const Preferences::Values& stored);
 
 /// Writes a preference file that has counters to spend.
 void giveFortune(const std::filesystem::path& folder);
+
+/// For a game that keeps its data in the folder; its calendar, when given, is read at every look.
+GameSetup setupOn(const std::filesystem::path& folder, std::uint64_t seed = 1,
+                  std::function<std::time_t()> calendar = {});
+TestGame startOn(const std::filesystem::path& folder, std::uint64_t seed = 1);
+/// The balance that its wallet shows.
+std::string walletOf(TestGame& game);
 
 } // namespace tf::bench

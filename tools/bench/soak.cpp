@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/net/network_identity.h"
+#include "engine/render/offscreen_renderer.h"
 #include "engine/ui/text.h"
 #include "frontend/update_ui.h"
 #include "match/get_winner_name.h"
@@ -15,6 +16,9 @@
 #include "support/party.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace tf::bench {
 namespace {
@@ -22,6 +26,9 @@ namespace {
 constexpr int clients = 3;
 constexpr int levelChanges = 50;
 constexpr int memoryBaselineLevel = 10;
+/// With drawing, resident memory is measured as a player has it: after the first level, and at the end.
+constexpr int drawnLevelChanges = 30;
+constexpr int drawnBaselineLevel = 1;
 /// The party goes home that often, where a leaver rejoins, and swaps campaign and free-for-all.
 constexpr int levelsPerSession = 5;
 constexpr int leavingLevel = 2;
@@ -37,6 +44,13 @@ constexpr float patience = 20.0f;
 
 Network& networkOf(TestGame& game) {
     return game.game().network();
+}
+
+double residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 double bytesInUse() {
@@ -71,7 +85,8 @@ public:
     int stuckMatches = 0;
     int disagreements = 0;
 
-    Soak() {
+    /// `drawn`: the first client draws every frame, as a player's screen does.
+    explicit Soak(bool drawn) : drawn_(drawn) {
         party_.connect(true);
         for (TestGame& game : party_.games()) players_.emplace_back(game, players_.size() + 1, true);
     }
@@ -114,6 +129,7 @@ private:
         for (int frame = 0; frame < frames; ++frame) {
             for (RandomPlayer& player : players_) player.play();
             party_.step();
+            if (drawn_) party_.client(0).renderer().capture();
         }
     }
 
@@ -178,6 +194,7 @@ private:
 
     TestGame& host() { return party_.host(); }
 
+    bool drawn_;
     Party party_{clients};
     std::vector<RandomPlayer> players_;
     TestGame* absent_ = nullptr;
@@ -195,7 +212,7 @@ void soak() {
         fmt::print(stderr, "error: {}\n", line);
     });
 
-    Soak soak;
+    Soak soak(false);
     int played = 0;
     double baseline = bytesInUse();
     while (played < levelChanges && soak.playLevel(played)) {
@@ -206,6 +223,20 @@ void soak() {
     report("stuck_matches", soak.stuckMatches);
     report("disagreements", soak.disagreements);
     report("memory_growth_percent", (bytesInUse() / baseline - 1.0) * 100.0);
+}
+
+void soakDrawn() {
+    Soak soak(true);
+    int played = 0;
+    double baseline = residentBytes();
+    while (played < drawnLevelChanges && soak.playLevel(played)) {
+        if (++played == drawnBaselineLevel) baseline = residentBytes();
+    }
+    report("level_changes", played);
+    report("stuck_matches", soak.stuckMatches);
+    report("rss_after_first_level_mb", baseline / 1e6);
+    report("rss_at_end_mb", residentBytes() / 1e6);
+    report("rss_growth_percent", (residentBytes() / baseline - 1.0) * 100.0);
 }
 
 } // namespace tf::bench

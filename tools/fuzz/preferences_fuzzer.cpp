@@ -23,9 +23,9 @@ void openMenuWith(std::string_view text) {
 
 void fuzz(std::string_view text) {
     const log::Redirect redirect(abortOnError);
-    const auto values = decodePreferences(text);
-    if (!values) return;
-    if (decodePreferences(encodePreferences(*values)) != values) std::abort();
+    const auto contents = decodePreferences(text);
+    if (!contents) return;
+    if (decodePreferences(encodePreferences(contents->values, contents->foreign)) != contents) std::abort();
     openMenuWith(text);
 }
 

@@ -18,6 +18,11 @@ def gain(decibels):
     return 10 ** (decibels / 20)
 
 
+def varied(rng, value, spread=0.1):
+    """The value moved at random by up to `spread` of itself either way, so that every take is its own."""
+    return value * rng.uniform(1 - spread, 1 + spread)
+
+
 def hertz(note):
     """The frequency of a MIDI note number."""
     return 440 * 2 ** ((note - 69) / 12)

@@ -6,7 +6,7 @@ from dsp import after, echoes, faded, highpass, mix, resized, reverberation, sam
 from mastering import at_loudness, average_loudness
 
 # Under the effects: a fight has to be heard over the band, not the other way round.
-LOUDNESS = -29
+LOUDNESS = -45
 BARS = 8
 # Level, place from left (-1) to right (1), and how much goes to the room.
 DESK = {"lead": (0.42, 0, 0.3), "bells": (0.26, 0.3, 0.45), "pad": (0.1, -0.35, 0.4), "arpeggio": (0.13, 0.5, 0.35),

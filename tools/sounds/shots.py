@@ -1,7 +1,7 @@
 """One firing sound for each weapon. Fast weapons are short and quieter, since their shots pile up."""
 
 from dsp import (after, decay, echoes, glide, highpass, in_room, lowpass, mix, noise, pulse, saturated, saw, settle,
-                 sine)
+                 sine, varied)
 from layers import blast, clack, crack, debris, knock, ring, rumble, thump, whoosh, zap
 
 
@@ -101,9 +101,11 @@ def railgun(rng):
 
 
 def cannon(rng):
-    report = mix(0.6 * crack(rng, 0.05, 900), 1.3 * blast(rng, 1.1, 2600, 170), 0.8 * knock(rng, 0.45, 190, 4),
-                 1.2 * thump(0.85, 150, 38))
-    tail = mix(0.4 * rumble(rng, 2, 230), 0.1 * ring(rng, 0.9, 233))
+    """The heaviest gun: the crack of its charge and the clang of its barrel over a long, low blast."""
+    report = mix(1.4 * crack(rng, 0.1, varied(rng, 1200)), 1.3 * blast(rng, 1.1, 7000, 1000), 0.35 * knock(rng, 0.45, 190, 4),
+                 0.35 * thump(0.85, varied(rng, 150), 38), 1.3 * knock(rng, 0.2, varied(rng, 1700), 1))
+    clang = 0.35 * ring(rng, 0.9, varied(rng, 466, 0.05))
+    tail = mix(0.35 * rumble(rng, 2, 230), clang, after(0.08, 0.3 * debris(rng, 0.8, 24, 1200, 4500)))
     return in_room(rng, mix(saturated(report, 5), tail), 1.5, 0.3)
 
 
@@ -119,3 +121,6 @@ LOUDNESS = {
     sniper: -10, minigun: -16.5, hand_cannon: -10, crossbow: -14, nailgun: -16.5, blaster: -14, railgun: -10.5,
     cannon: -9.5, golden_gun: -11,
 }
+
+# Every gun fires often enough that one recording would soon be heard as one.
+TAKES = dict.fromkeys(LOUDNESS, 3)

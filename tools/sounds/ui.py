@@ -1,6 +1,6 @@
 """Menu sounds and jingles."""
 
-from dsp import after, decay, echoes, faded, glide, hertz, in_room, lowpass, mix, saw, sine, steady, times
+from dsp import after, decay, echoes, faded, glide, hertz, in_room, lowpass, mix, saw, sine, steady, times, varied
 from layers import bubble, crack, debris, knock, ring, thump, whoosh
 
 CHIME_MODES = (1, 2, 3.01, 4.2)
@@ -25,8 +25,9 @@ def _chimes(rng, notes, interval, seconds):
 
 
 def click(rng):
-    pop = mix(0.8 * bubble(0.07, 520, 1050), 0.7 * knock(rng, 0.03, 1900), 0.3 * crack(rng, 0.008, 3500),
-              0.4 * thump(0.05, 380, 190))
+    pitch = varied(rng, 520, 0.06)
+    pop = mix(0.8 * bubble(0.07, pitch, 2 * pitch), 0.7 * knock(rng, 0.03, varied(rng, 1900)), 0.3 * crack(rng, 0.008, 3500),
+              0.4 * thump(0.05, varied(rng, 380), 190))
     return in_room(rng, pop, 0.12, 0.08)
 
 
@@ -57,5 +58,8 @@ def achievement(rng):
     sparkle = 0.12 * whoosh(rng, 0.9, 3000, 9000, q=3)
     return in_room(rng, mix(run, echoes(run, 0.19, 0.3), glow, sparkle), 1.2, 0.3)
 
+
+# The click answers every press, so it has takes, none of them far from the others.
+TAKES = {click: 3}
 
 LOUDNESS = {click: -19, coins: -18, win: -15, lose: -16, achievement: -17}

@@ -26,6 +26,7 @@
 #include "fighter/spawn_rocket_ai.h"
 #include "fighter/sync_pos.h"
 #include "frontend/pos_hud.h"
+#include "frontend/survival_clock.h"
 #include "match/player_management.h"
 #include "match/reconnect.h"
 #include "shared/names.h"
@@ -101,6 +102,9 @@ void buildHuman(GameObject& root) {
     addOwnMark(rig);
     root.add<Reconnect>();
     root.get<AISetup>()->posHUD = root.add<PosHUD>();
+    auto& clock = root.add<SurvivalClock>();
+    clock.health = root.get<HealthAI>();
+    clock.spawnRocket = root.get<SpawnRocketAI>();
 }
 
 FighterRig buildMenuFighter(GameObject& root) {

@@ -35,7 +35,7 @@ constexpr Vec2 countSize{340, 60};
 constexpr float countGap = 10;
 constexpr float countIconRoom = 66;
 constexpr Vec2 countIconSize{44, 44};
-constexpr float countTextSize = 32;
+constexpr float countTextSize = theme::smallestText;
 
 /// Two halves that shrink towards the heart between them.
 HealthBars& addHealth(GameObject& panel, Image& flash) {

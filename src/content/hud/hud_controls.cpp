@@ -14,7 +14,7 @@ namespace tf {
 namespace {
 
 constexpr Vec2 buttonSize{236, 88};
-constexpr float buttonTextSize = 28;
+constexpr float buttonTextSize = theme::smallestText;
 /// The buttons keep to the corner below the aim stick, out of the mouse's line of fire.
 constexpr Vec2 buttonCorner{-16, 20};
 constexpr float buttonGap = 8;

@@ -11,7 +11,7 @@ constexpr Vec2 knobSize{76, 76};
 constexpr Vec2 knobFace{0, 3};
 constexpr Vec2 knobIconSize{38, 38};
 constexpr float knobAlpha = 0.85f;
-constexpr float keyTextSize = 28;
+constexpr float keyTextSize = theme::smallestText;
 constexpr float keyRim = 6;
 constexpr float keyLip = 10;
 

@@ -26,7 +26,7 @@ constexpr float iconMargin = 18;
 constexpr float frameReach = 7;
 constexpr Vec2 digitSize{40, 40};
 constexpr Vec2 digitOffset{2, -2};
-constexpr float digitTextSize = 30;
+constexpr float digitTextSize = theme::smallestText;
 constexpr Vec2 ammoSize{90, 40};
 constexpr Vec2 ammoOffset{-12, 10};
 

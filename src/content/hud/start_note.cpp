@@ -1,11 +1,13 @@
 #include "content/hud/hud.h"
 #include "content/hud/hud_widgets.h"
+#include "engine/game.h"
 #include "engine/ui/canvas_group.h"
 #include "fighter/key_bindings.h"
 #include "frontend/hud_cues.h"
 #include "frontend/hud_looks.h"
 #include "frontend/update_ui.h"
 
+#include <cmath>
 #include <functional>
 
 namespace tf {
@@ -23,15 +25,16 @@ constexpr float stripGap = 24;
 constexpr int listColumns = 3;
 constexpr float padding = 16;
 constexpr float rowHeight = 62;
-constexpr float touchLineHeight = 48;
+/// Two lines.
+constexpr float touchLineHeight = 84;
 /// As small as reads well on the smallest window.
-constexpr float touchTextSize = 28;
+constexpr float touchTextSize = theme::smallestText;
 constexpr float keySide = 50;
 constexpr float wideKey = 104;
 constexpr float keyGap = 4;
 constexpr float labelGap = 10;
-constexpr TextLook hintLook = theme::body.sized(30).left();
-constexpr TextLook stripLook = theme::body.sized(28).left();
+constexpr TextLook hintLook = theme::body.sized(theme::smallestText).left();
+constexpr TextLook stripLook = theme::body.sized(theme::smallestText).left();
 
 /// One hint's keys, which line up along the left of its text.
 struct Keys {
@@ -79,32 +82,33 @@ void addHint(GameObject& parent, const Place& place, const std::string& action, 
 struct StripHint {
     std::string action;
     Keys keys;
-    float labelWidth;
-
-    float width() const { return keys.width + labelGap + labelWidth; }
 };
 
 /// The few controls that a fight needs at once, in one row, each as wide as it needs. Plated, since it may
 /// lie over any part of the arena.
 GameObject& addStrip(GameObject& note) {
     const std::vector<StripHint> hints = {
-        {"Move", walkKeys(), 70},
-        {"Jump", wideKeycap(keyBindings::jump), 64},
-        {"Fire", mouseButton("mouse_left"), 56},
-        {"Grapple", mouseButton("mouse_right"), 108},
-        {"Pick up", keycap(keyBindings::pickUp), 100},
-        {"All controls", wideKeycap("Esc"), 160},
+        {"Move", walkKeys()},
+        {"Jump", wideKeycap(keyBindings::jump)},
+        {"Fire", mouseButton("mouse_left")},
+        {"Grapple", mouseButton("mouse_right")},
+        {"Pick up", keycap(keyBindings::pickUp)},
+        {"All controls", wideKeycap("Esc")},
+    };
+    // Each as wide as its words, so that none has to shrink.
+    const auto widthOf = [&fonts = note.game().fonts()](const StripHint& hint) {
+        return hint.keys.width + labelGap + std::ceil(fonts.width(hint.action, stripLook.font));
     };
     float width = 2 * padding - stripGap;
-    for (const StripHint& hint : hints) width += hint.width() + stripGap;
+    for (const StripHint& hint : hints) width += widthOf(hint) + stripGap;
     GameObject& strip = addSurface(note, "Controls", at(anchor::bottom, {0, stripRise}, {width, stripHeight}),
                                    theme::rounded, plateColor)
                             .object();
     float left = padding;
     for (const StripHint& hint : hints) {
-        addHint(strip, at(anchor::left, {left, 0}, {hint.width(), stripHeight}), hint.action, hint.keys,
+        addHint(strip, at(anchor::left, {left, 0}, {widthOf(hint), stripHeight}), hint.action, hint.keys,
                 hint.keys.width, stripLook);
-        left += hint.width() + stripGap;
+        left += widthOf(hint) + stripGap;
     }
     return strip;
 }
@@ -146,7 +150,7 @@ void addControlsList(GameObject& parent) {
     // Only a player who has touched the screen needs the sticks explained.
     addLabel(parent, "Touch", fromBottom(padding / 2, touchLineHeight).inset(padding, 0, padding, 0),
              "By touch: the left stick moves and jumps. Push the right one to its edge to fire.",
-             theme::note.sized(touchTextSize).tinted(theme::cream))
+             theme::note.sized(touchTextSize).tinted(theme::cream).wrapped())
         .object()
         .add<CanvasGroup>()
         .touchOnly = true;

@@ -98,7 +98,7 @@ void addPartyFlow(GameObject& canvas) {
             .object();
 
     auto& reconnect = canvas.add<ReconnectFromLobby>();
-    reconnect.campaignLevels = canvas.find("Campaign/Box/Body/Levels");
+    reconnect.campaignLevels = canvas.find("Campaign/Box/Body/Scroll/View/Levels");
     reconnect.multiplayerLevels = canvas.find("FreeForAll/Box/Body/Levels");
 }
 

@@ -18,13 +18,16 @@ constexpr int mapColumns = 4;
 constexpr Vec2 mapCardSize{234, 224};
 constexpr float pictureRim = 10;
 /// Big enough to read on the smallest window.
-constexpr float mapNameSize = 28;
+constexpr float mapNameSize = theme::smallestText;
 constexpr float mapNameHeight = 80;
 constexpr float cardPadding = 12;
 constexpr Vec2 tickSize{50, 50};
-constexpr float modeHeight = 142;
-constexpr float modeNameHeight = 84;
-constexpr float modeNoteSize = 28;
+/// Smaller on a map's card, whose name needs the room.
+constexpr Vec2 mapTickSize{40, 40};
+constexpr float mapNamePadding = 8;
+constexpr float modeHeight = 150;
+constexpr float modeNameHeight = 66;
+constexpr float modeNoteSize = theme::smallestText;
 constexpr float startHeight = 130;
 constexpr float startTextSize = 60;
 
@@ -55,17 +58,18 @@ void makeChoice(Toggle& toggle, ShopItemType kind, int id) {
 }
 
 Toggle& addMapCard(GameObject& parent, const Place& place, const std::string& name, int id) {
-    GameObject& card = addSurface(parent, name, place, theme::card, theme::violet).object();
+    GameObject& card = addSurface(parent, name, place, theme::card, theme::deepViolet).object();
     addArenaPicture(card, id, mapCardSize.x - 2 * pictureRim, pictureRim);
-    const Place strip = fromBottom(cardPadding / 2, mapNameHeight).inset(cardPadding, 0, cardPadding, 0);
+    const Place strip =
+        fromBottom(cardPadding / 2, mapNameHeight).inset(mapNamePadding, 0, mapNamePadding, 0);
     GameObject& footer = addWidget(card, "Footer", strip);
-    addLabel(footer, "Label", whole.inset(tickSize.x + cardPadding, 0, 0, 0), name,
+    addLabel(footer, "Label", whole.inset(mapTickSize.x + mapNamePadding, 0, 0, 0), name,
              theme::label.sized(mapNameSize).left().wrapped());
-    return makeToggle(card, addWidget(footer, "Box", at(anchor::left, {}, tickSize)));
+    return makeToggle(card, addWidget(footer, "Box", at(anchor::left, {}, mapTickSize)));
 }
 
 Toggle& addModeCard(GameObject& parent, const Place& place, const Mode& mode) {
-    GameObject& card = addSurface(parent, mode.name, place, theme::card, theme::violet).object();
+    GameObject& card = addSurface(parent, mode.name, place, theme::card, theme::deepViolet).object();
     GameObject& face =
         addWidget(card, "Face", whole.inset(theme::gap, cardPadding / 2, theme::gap, cardPadding));
     GameObject& header = addWidget(face, "Header", fromTop(0, modeNameHeight));

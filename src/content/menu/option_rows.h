@@ -8,7 +8,12 @@ namespace tf {
 
 /// The button's label is left for whoever drives it.
 Button& addButtonRow(GameObject& body, Rows& rows, const std::string& caption);
-void addFullScreenRow(GameObject& body, Rows& rows);
+/// The display's settings, with the same words and controls wherever they are offered: on the settings page
+/// and in the pause menu.
+void addGraphicsRows(GameObject& body, Rows& rows);
+inline constexpr int graphicsRowCount = 6;
+inline constexpr float graphicsRowsHeight =
+    graphicsRowCount * (theme::controlHeight + theme::gap) - theme::gap;
 InputField& addNameRow(GameObject& body, Rows& rows);
 
 /// Returns the value's label.

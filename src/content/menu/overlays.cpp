@@ -15,7 +15,7 @@ namespace {
 constexpr int overlayOrder = 110;
 constexpr Vec2 counterSize{200, 40};
 constexpr Vec2 counterOffset{-12, 4};
-constexpr float counterTextSize = 30;
+constexpr float counterTextSize = theme::smallestText;
 constexpr Vec2 popupSize{660, 150};
 constexpr Vec2 popupEntrance{0, 180};
 constexpr Vec2 trophySize{92, 92};

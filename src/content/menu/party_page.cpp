@@ -13,7 +13,7 @@ constexpr float playersShare = 0.32f;
 constexpr float entryShare = 0.8f;
 constexpr float headingHeight = 56;
 constexpr float lineHeight = 52;
-constexpr float chatTextSize = 32;
+constexpr float chatTextSize = theme::smallestText;
 constexpr std::size_t maxChatLength = 100;
 
 Template lineTemplate(std::string name, const TextLook& look) {

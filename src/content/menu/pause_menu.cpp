@@ -19,7 +19,7 @@ constexpr float menuWidth = 620;
 /// In a match the menu also lists every control, under its buttons.
 constexpr float controlsWidth = 1040;
 constexpr Color controlsPlate = theme::ink.withAlpha(0.35f);
-constexpr Vec2 optionsSize{1640, 540};
+constexpr Vec2 optionsSize{1640, graphicsRowsHeight + theme::gap + theme::controlHeight};
 constexpr Vec2 keysSize{1020, 832};
 /// Over the game's dialogs, and under its messages.
 constexpr int pauseOrder = 70;
@@ -94,12 +94,7 @@ private:
 
     static void addDisplayOptions(GameObject& column) {
         Rows rows;
-        addValue(column, rows, "Resolution", Role::resolution, &UpdateValue::ResDown, &UpdateValue::ResUp)
-            .resolutions = {{960, 540},  {1024, 768},  {1280, 720},  {1366, 768},
-                            {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
-        addFullScreenRow(column, rows);
-        addSwitch(column, rows, "Vertical sync", &SetOptions::Vsync).isVsync = true;
-        addSwitch(column, rows, "Anti-aliasing", &SetOptions::AA).isAA = true;
+        addGraphicsRows(column, rows);
     }
 
     void addPlayerOptions(GameObject& column) const {
@@ -118,15 +113,6 @@ private:
         auto& value = column.add<UpdateValue>(role);
         value.text = addStepperRow(column, rows, caption, value, down, up);
         return value;
-    }
-
-    static SetOptions& addSwitch(GameObject& column, Rows& rows, const std::string& caption,
-                                 void (SetOptions::*flip)()) {
-        Button& button = addButtonRow(column, rows, caption);
-        auto& option = button.object().add<SetOptions>();
-        option.text = labelOf(button);
-        button.onClick.connect(option, flip);
-        return option;
     }
 
     bool inMatch_;

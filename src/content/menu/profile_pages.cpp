@@ -55,9 +55,9 @@ void buildAccountPage(GameObject& body) {
              theme::note.wrapped());
 
     const Place links = fromBottom(0, theme::controlHeight);
-    addPageLink(body, links.column(0, 2), "Statistics", {"Scores", "stats"})
+    addPageLink(body, links.column(0, 2), "Statistics", {"Scores"})
         .onClick.connect(account, &AccountSettings::ShowLeaderboard);
-    addPageLink(body, links.column(1, 2), "Achievements", {"Achievements", "trophy"})
+    addPageLink(body, links.column(1, 2), "Achievements", {"Achievements"})
         .onClick.connect(account, &AccountSettings::ShowAchievements);
     if (!body.game().settings().crowdfundingAddress.empty()) addCrowdfunding(body, rows.next());
 }
@@ -69,9 +69,11 @@ void buildStatisticsPage(GameObject& body) {
     const Place top = Place{.anchorMin = {0, 0.5f}}.inset(0, 0, 0, theme::gap / 2);
     const Place bottom = Place{.anchorMax = {1, 0.5f}}.inset(0, theme::gap / 2, 0, 0);
     auto& record = body.add<Achieve>();
-    record.winsText = addScore(body, top.column(0, 2), "Wins", 0);
-    record.secondsText = addScore(body, top.column(1, 2), "Seconds survived", 0);
-    addScore(body, bottom.column(0, 2), "Enemies killed",
+    record.winsText = addScore(body, top.column(0, 3), "Wins", 0);
+    record.secondsText = addScore(body, top.column(1, 3), "Seconds survived", 0);
+    record.killsText = addScore(body, top.column(2, 3), "Enemies killed", 0);
+    // The leaderboard counts every fall in the player's matches, the player's own among them.
+    addScore(body, bottom.column(0, 2), "Deaths seen",
              records.score(settings.gameServices.leaderboard_enemies_killed));
     addScore(body, bottom.column(1, 2), "Games played",
              records.score(settings.gameServices.leaderboard_games_played));

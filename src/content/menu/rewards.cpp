@@ -13,7 +13,8 @@
 namespace tf {
 namespace {
 
-constexpr float balanceShare = 0.5f;
+/// Room for the most counters that a player can hold, shown whole.
+constexpr float balanceShare = 0.6f;
 constexpr float balanceInset = 8;
 constexpr Vec2 coinSize{64, 64};
 constexpr float videoTextSize = 36;

@@ -7,7 +7,7 @@ namespace tf {
 
 class GameObject;
 
-inline constexpr Vec2 walletSize{410, theme::controlHeight};
+inline constexpr Vec2 walletSize{470, theme::controlHeight};
 /// From the top right corner.
 inline constexpr Vec2 walletOffset{-theme::margin, -24};
 

@@ -1,5 +1,6 @@
 #include "content/menu/sections.h"
 
+#include "content/menu/option_rows.h"
 #include "content/menu/pages.h"
 #include "content/ui/theme.h"
 #include "frontend/ui_navigation.h"
@@ -41,7 +42,7 @@ std::vector<MenuPage> profilePages() {
 
 std::vector<MenuPage> settingsPages() {
     return {
-        {"Graphics", "Graphics", "screen", {narrow.x, 540}, buildGraphicsPage},
+        {"Graphics", "Graphics", "screen", {narrow.x, graphicsRowsHeight}, buildGraphicsPage},
         {"Audio", "Audio", "speaker", {narrow.x, 204}, buildAudioPage},
         {"Keys", "Keys", "keyboard", narrow, buildKeysPage},
         {"Sticks", "Sticks", "stick", narrow, buildSticksPage},

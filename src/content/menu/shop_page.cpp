@@ -32,7 +32,7 @@ constexpr float tabTextSize = 34;
 constexpr Color openTabShade{1.45f, 1.45f, 1.45f, 1};
 constexpr float cardRim = 10;
 constexpr float stripHeight = 52;
-constexpr float cardTextSize = 32;
+constexpr float cardTextSize = theme::smallestText;
 constexpr Vec2 amountSize{80, stripHeight};
 constexpr Vec2 coinSize{40, 40};
 constexpr float descriptionHeight = 76;

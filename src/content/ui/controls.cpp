@@ -16,11 +16,6 @@ constexpr float fieldPadding = 24;
 constexpr float tickBoxSize = 64;
 constexpr Vec2 caretSize{4, 46};
 constexpr Color placeholderColor{0.45f, 0.43f, 0.52f, 1};
-constexpr float listPadding = 14;
-constexpr float entryHeight = 84;
-constexpr int popUpOrder = 50;
-/// Large enough to cover any screen from anywhere on it.
-constexpr float backdropReach = 8000;
 
 Place squareAt(Vec2 point, float side, float inward = 0) {
     return at(point, {inward * (1 - 2 * point.x), 0}, Vec2(side));
@@ -40,26 +35,6 @@ void addFace(GameObject& button, const ButtonLook& look) {
 void addClick(GameObject& object, Ref<RectTransform> sinking) {
     if (const auto image = object.get<Image>()) image->catchesPointer = true;
     object.add<MoveTextWithClick>().rectTransform = sinking;
-}
-
-GameObject& addOptionList(Dropdown& dropdown) {
-    const float height = static_cast<float>(dropdown.options.size()) * entryHeight + 2 * listPadding;
-    const Place below{anchor::bottomLeft, anchor::bottomRight, anchor::top, {}, {0, height}};
-    GameObject& list = addWidget(dropdown.object(), "List", below);
-    list.add<Canvas>().sortOrder = popUpOrder;
-    addTouchArea(list, "Outside", whole.inset(-backdropReach))
-        .add<Button>()
-        .onClick.connect(dropdown, &Dropdown::close);
-    addSurface(list, "Back", whole, theme::field);
-    for (int i = 0; const std::string& option : dropdown.options) {
-        const Place row = fromTop(listPadding + static_cast<float>(i) * entryHeight, entryHeight);
-        addButton(list, option, row.inset(listPadding, 2, listPadding, 2),
-                  {.label = option, .color = theme::violet, .textSize = theme::entry.font.size})
-            .onClick.connect(dropdown, [&dropdown, i] { dropdown.choose(i); });
-        ++i;
-    }
-    list.setActive(false);
-    return list;
 }
 
 } // namespace
@@ -141,22 +116,6 @@ Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std:
              theme::body.left());
     toggle.setOn(on);
     return toggle;
-}
-
-Dropdown& addDropdown(GameObject& parent, std::string name, const Place& place,
-                      std::vector<std::string> options) {
-    constexpr float arrowSize = 44;
-    GameObject& root = addSurface(parent, std::move(name), place, theme::field).object();
-    addClick(root, nullptr);
-
-    auto& dropdown = root.add<Dropdown>();
-    dropdown.options = std::move(options);
-    dropdown.caption = addLabel(root, "Label", whole.inset(fieldPadding, 0, fieldPadding + arrowSize, 0), "",
-                                theme::entry.left());
-    addIcon(root, squareAt(anchor::right, arrowSize, fieldPadding), "down");
-    dropdown.list = addOptionList(dropdown);
-    dropdown.setValue(0);
-    return dropdown;
 }
 
 void explainLock(Selectable& control, RectTransform& padlock, std::string why) {

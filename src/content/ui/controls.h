@@ -2,7 +2,6 @@
 
 #include "content/ui/widgets.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 
@@ -53,9 +52,5 @@ Toggle& makeToggle(GameObject& object, GameObject& box);
 void explainLock(Selectable& control, RectTransform& padlock, std::string why);
 /// A tick box with its label, all of it pressable. It shows a padlock while it is not interactable.
 Toggle& addToggle(GameObject& parent, std::string name, const Place& place, std::string label, bool on);
-
-/// Its entries are named after the options, below its child "List".
-Dropdown& addDropdown(GameObject& parent, std::string name, const Place& place,
-                      std::vector<std::string> options);
 
 } // namespace tf

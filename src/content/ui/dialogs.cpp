@@ -9,6 +9,7 @@
 #include "frontend/escape.h"
 #include "frontend/panels.h"
 #include "frontend/save_notices.h"
+#include "frontend/stored_progress.h"
 #include "shared/names.h"
 
 namespace tf {
@@ -148,6 +149,7 @@ void buildNoDestroyCanvas(GameObject& root) {
     root.add<Canvas>();
     root.add<DontDestroyCanvas>();
     root.add<SaveNotices>();
+    root.add<StoredProgress>();
     GameObject& message = root.addChild("Message");
     hidesDialog(makeMessageDialog(message), message);
     message.get<Canvas>()->sortOrder = messageOrder;

@@ -49,6 +49,8 @@ inline constexpr Color blue{0.24f, 0.66f, 1, 1};
 inline constexpr Color green{0.38f, 0.82f, 0.29f, 1};
 inline constexpr Color red{1, 0.33f, 0.34f, 1};
 inline constexpr Color violet{0.50f, 0.44f, 0.80f, 1};
+/// Dark enough for small cream text to stand out on it.
+inline constexpr Color deepViolet{0.32f, 0.27f, 0.56f, 1};
 
 inline constexpr PanelArt panel{"ui/panel", 44};
 /// A dark hollow in a panel, for lists.
@@ -63,12 +65,15 @@ inline constexpr PanelArt rounded{"ui/rounded", 18};
 inline constexpr PanelArt frame{"ui/frame", 24};
 inline constexpr PanelArt pill{"ui/pill", 7.5f};
 
+/// The least size that still reads on the smallest window, where its capitals are 9 pixels tall.
+inline constexpr float smallestText = 34;
+
 inline constexpr TextLook title{{60, FontWeight::bold}, white, 4, 4};
 inline constexpr TextLook heading{{42, FontWeight::bold}, gold};
 /// Outlined, so that it reads on a button or over the arena.
 inline constexpr TextLook label{{42, FontWeight::bold}, white, 3.5f, 3};
 inline constexpr TextLook body{{38, FontWeight::semibold}, cream};
-inline constexpr TextLook note{{30, FontWeight::semibold}, muted};
+inline constexpr TextLook note{{smallestText, FontWeight::semibold}, muted};
 /// On a light surface.
 inline constexpr TextLook entry{{38, FontWeight::semibold}, ink};
 

@@ -12,6 +12,17 @@ constexpr float wellRim = 6;
 constexpr float scrollPadding = 12;
 constexpr float scrollBarWidth = 10;
 constexpr float entrySpacing = 12;
+/// Between an open grid and its thumb, which lies in the margin beside it.
+constexpr float openTrackGap = 14;
+
+/// Makes `view` scroll the content that `layout` arranges, with a thumb inside `track` to show where it is.
+void makeScrolling(GameObject& view, Layout& layout, GameObject& track, bool followsEnd) {
+    Image& thumb = addSurface(track, "Thumb", whole, theme::pill, theme::violet);
+    auto& scroll = view.add<ScrollView>();
+    scroll.content = &layout;
+    scroll.thumb = thumb.object().get<RectTransform>();
+    scroll.followsEnd = followsEnd;
+}
 
 template <typename Arrangement>
 Arrangement& addScrollingWell(GameObject& parent, std::string name, const Place& place, bool followsEnd) {
@@ -28,11 +39,7 @@ Arrangement& addScrollingWell(GameObject& parent, std::string name, const Place&
                       anchor::right,
                       {-wellRim, 0},
                       {scrollBarWidth, -2 * sidePadding}};
-    Image& thumb = addSurface(addWidget(well, "Track", track), "Thumb", whole, theme::pill, theme::violet);
-    auto& scroll = view.add<ScrollView>();
-    scroll.content = &layout;
-    scroll.thumb = thumb.object().get<RectTransform>();
-    scroll.followsEnd = followsEnd;
+    makeScrolling(view, layout, addWidget(well, "Track", track), followsEnd);
     return layout;
 }
 
@@ -112,6 +119,19 @@ GameObject& addScrollList(GameObject& parent, std::string name, const Place& pla
 GameObject& addScrollGrid(GameObject& parent, std::string name, const Place& place, Vec2 cellSize) {
     auto& grid = addScrollingWell<GridLayout>(parent, std::move(name), place, false);
     grid.cellSize = cellSize;
+    return grid.object();
+}
+
+GameObject& addOpenScrollGrid(GameObject& parent, std::string name, const Place& place, Vec2 cellSize,
+                              float spacing) {
+    GameObject& frame = addWidget(parent, "Scroll", place);
+    GameObject& view = addTouchArea(frame, "View", whole);
+    auto& grid = addWidget(view, std::move(name), whole).add<GridLayout>();
+    grid.cellSize = cellSize;
+    grid.spacing = spacing;
+    const Place track{
+        anchor::bottomRight, anchor::topRight, anchor::left, {openTrackGap, 0}, {scrollBarWidth, 0}};
+    makeScrolling(view, grid, addWidget(frame, "Track", track), false);
     return grid.object();
 }
 

@@ -42,5 +42,9 @@ Place addCaption(GameObject& parent, const Place& row, std::string caption);
 /// 0.
 GameObject& addScrollList(GameObject& parent, std::string name, const Place& place, bool followsEnd = false);
 GameObject& addScrollGrid(GameObject& parent, std::string name, const Place& place, Vec2 cellSize);
+/// A scrolling grid without a hollow, whose cells may fill the place to its edges; its thumb lies just
+/// outside the right edge. Returns the grid, named `name`, in "Scroll/View".
+GameObject& addOpenScrollGrid(GameObject& parent, std::string name, const Place& place, Vec2 cellSize,
+                              float spacing);
 
 } // namespace tf

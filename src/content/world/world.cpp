@@ -15,6 +15,9 @@
 #include "world/fall_terrain.h"
 #include "world/generate_terrain.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -25,6 +28,15 @@ struct MenuStage {
     Arena arena;
 };
 
+/// The names of the pictures in a folder, which are all that a file may choose from there.
+std::string picturesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".svg") names.push_back(entry.path().stem());
+    std::ranges::sort(names);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 /// A missing picture would otherwise show only in the match that needs it.
 void checkPictures(const Definition& file, const std::filesystem::path& art) {
     const auto require = [&](const Definition& field, const std::string& folder,
@@ -32,7 +44,10 @@ void checkPictures(const Definition& file, const std::filesystem::path& art) {
         const std::string picture = folder + field.as<std::string>() + suffix + ".svg";
         if (!std::filesystem::exists(art / picture)) field.refuse("needs the picture " + picture);
     };
-    for (const Definition& prop : file.list("props")) require(prop["art"], "world/props/");
+    constexpr std::string_view props = "world/props/";
+    for (const Definition& prop : file.list("props"))
+        if (!std::filesystem::exists(art / props / (prop["art"].as<std::string>() + ".svg")))
+            prop["art"].refuse(fmt::format("is none of the props: {}", picturesIn(art / props)));
     for (const char* kind : {"plants", "rocks"})
         for (const Definition& detail : file.list(kind)) require(detail, "world/details/");
     for (const Definition& tree : file.list("trees"))

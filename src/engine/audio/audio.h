@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/room.h"
 #include "engine/core/random.h"
 #include "engine/scene/signal.h"
 
@@ -30,6 +31,8 @@ enum class Playing {
 /// One effect as it is started.
 struct Playback {
     AudioClip clip;
+    /// Which of the clip's recordings, counted from 0.
+    int take = 0;
     Heard heard;
     float pitch = 1.0f;
     /// On top of the volume.
@@ -46,9 +49,13 @@ public:
     Audio(std::string folder, AudioOutput output, std::uint64_t seed = 0);
     ~Audio();
 
-    /// A clip that is started once more in the same frame only gets louder, if need be. When all voices are
-    /// busy the quietest gives way. 0 if nothing plays.
+    /// A clip that is started once more in the same frame at the same place only gets louder, if need be; at
+    /// another place it follows a moment later, so that several at once are heard as several. When all voices
+    /// are busy the quietest gives way. 0 if nothing plays yet. A clip with several takes never plays the
+    /// same take twice in a row.
     Voice play(const AudioClip& clip, Heard heard, Playing how);
+    /// Plays exactly as an earlier play was heard, to study it alone.
+    Voice replay(const Playback& playback);
     void setVolume(Voice voice, Heard heard);
     void stop(Voice voice);
     /// Every effect that is started.
@@ -57,8 +64,14 @@ public:
     /// The audio clock, in seconds.
     double now() const;
     /// In seconds.
-    double length(const AudioClip& clip);
+    double length(const AudioClip& clip, int take = 0);
+    /// A clip is one file of its name, or a folder of that name with the takes 1.ogg, 2.ogg and so on.
+    int takes(const AudioClip& clip);
+    /// Throws, naming the file, if a take of the clip cannot be opened as a sound.
+    void check(const AudioClip& clip);
     void scheduleMusic(const AudioClip& clip, double time);
+    /// The effects' room, which changes at once.
+    void setRoom(const Room& room);
     void setMusicVolume(float volume);
 
     void update(float dt);
@@ -68,18 +81,32 @@ public:
 private:
     struct Start {
         Voice voice;
-        float volume;
+        Heard heard;
+    };
+    struct Pending {
+        Playback playback;
+        double due;
     };
 
-    std::string pathOf(const AudioClip& clip) const { return folder_ + "/" + clip.name() + ".ogg"; }
+    const std::vector<std::string>& pathsOf(const AudioClip& clip);
+    std::string pathOf(const AudioClip& clip, int take = 0) {
+        return pathsOf(clip).at(static_cast<std::size_t>(take));
+    }
+    int nextTake(const AudioClip& clip);
     Playback varied(const AudioClip& clip, Heard heard);
+    Voice start(const Playback& playback);
+    void startDue();
 
     std::string folder_;
     AudioOutput output_;
     std::unique_ptr<Mixer> mixer_;
     std::map<std::string, double> lengths_;
+    std::map<std::string, std::vector<std::string>> takes_;
+    std::map<std::string, int> lastTake_;
     /// The one-shots started in this frame, by clip.
-    std::map<std::string, Start> startedThisFrame_;
+    std::map<std::string, std::vector<Start>> startedThisFrame_;
+    /// Copies of a clip that were started in one frame with another, to follow it.
+    std::vector<Pending> pending_;
     Random variation_;
     double gameTime_ = 0.0;
     std::vector<float> recording_;

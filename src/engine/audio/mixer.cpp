@@ -1,16 +1,23 @@
 #include "engine/audio/mixer.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include "engine/core/log.h"
+
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace tf {
 namespace {
 
-/// More copies of one sound at once only add up to noise and clipping.
+/// More copies of one sound at once, whatever their takes, only add up to noise and clipping.
 constexpr int voicesPerClip = 3;
 /// Headroom under full scale, in which the output's limiter can catch a pile of loud sounds without
 /// overshooting.
@@ -24,6 +31,27 @@ void place(unsigned source, float pan) {
     alSource3f(source, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
 }
 
+/// Without a device, the sound libraries explain on the terminal at length why, before the game says so in
+/// one line. Their words show with the debug lines, and are kept out of sight otherwise.
+ALCdevice* openPlaybackQuietly() {
+    if (log::printsDebugLines()) return alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal < 0 || nowhere < 0) {
+        for (const int file : {terminal, nowhere})
+            if (file >= 0) close(file);
+        return alcOpenDevice(nullptr);
+    }
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
@@ -34,7 +62,7 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
         ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Audio::sampleRate,
         ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     const bool recorded = output == AudioOutput::recorded;
-    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : openPlaybackQuietly();
     if (!device) return nullptr;
     if (ALCcontext* context = alcCreateContext(device, recorded ? recordedFormat.data() : limited.data()))
         return std::make_unique<Mixer>(device, context);
@@ -56,12 +84,21 @@ Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_
         alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
     }
     music_.emplace();
+    if (!alcIsExtensionPresent(device_, ALC_EXT_EFX_NAME)) return;
+    alGenAuxiliaryEffectSlots(1, &roomSlot_);
+    alGenEffects(1, &reverb_);
+    alEffecti(reverb_, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+    setRoom({});
+    for (const Channel& channel : channels_)
+        alSource3i(channel.source, AL_AUXILIARY_SEND_FILTER, static_cast<int>(roomSlot_), 0, AL_FILTER_NULL);
 }
 
 Mixer::~Mixer() {
     alcSetThreadContext(context_);
     music_.reset();
     for (const Channel& channel : channels_) alDeleteSources(1, &channel.source);
+    if (roomSlot_) alDeleteAuxiliaryEffectSlots(1, &roomSlot_);
+    if (reverb_) alDeleteEffects(1, &reverb_);
     for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcSetThreadContext(nullptr);
     alcDestroyContext(context_);
@@ -71,10 +108,11 @@ Mixer::~Mixer() {
 Audio::Voice Mixer::play(const std::string& path, const Playback& playback, bool loop) {
     alcSetThreadContext(context_);
     const unsigned buffer = bufferOf(path);
-    Channel& channel = channelFor(buffer);
+    Channel& channel = channelFor(playback.clip);
     channel.voice = ++lastVoice_;
-    channel.buffer = buffer;
+    channel.clip = playback.clip;
     channel.gain = playback.gain;
+    channel.looped = loop;
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<int>(buffer));
     alSourcei(channel.source, AL_LOOPING, loop);
@@ -101,6 +139,17 @@ MusicStream& Mixer::music() {
     return *music_;
 }
 
+void Mixer::setRoom(const Room& room) {
+    alcSetThreadContext(context_);
+    if (!roomSlot_) return;
+    alEffectf(reverb_, AL_REVERB_DECAY_TIME,
+              std::clamp(room.decay, AL_REVERB_MIN_DECAY_TIME, AL_REVERB_MAX_DECAY_TIME));
+    alEffectf(reverb_, AL_REVERB_REFLECTIONS_GAIN, std::clamp(room.reflections, 0.0f, 1.0f));
+    // The slot takes a copy of the effect, so it is set again after every change.
+    alAuxiliaryEffectSloti(roomSlot_, AL_EFFECTSLOT_EFFECT, static_cast<int>(reverb_));
+    alAuxiliaryEffectSlotf(roomSlot_, AL_EFFECTSLOT_GAIN, std::clamp(room.wet, 0.0f, 1.0f));
+}
+
 void Mixer::render(std::span<float> samples) {
     alcRenderSamplesSOFT(device_, samples.data(), static_cast<int>(samples.size() / 2));
 }
@@ -118,19 +167,21 @@ bool Mixer::playing(const Channel& channel) {
 }
 
 /// The oldest copy of a sound gives way to a new one once there are enough of them; otherwise a free voice,
-/// or the quietest.
-Mixer::Channel& Mixer::channelFor(unsigned buffer) {
+/// or the quietest of those that end by themselves.
+Mixer::Channel& Mixer::channelFor(const AudioClip& clip) {
     Channel* oldestCopy = nullptr;
     int copies = 0;
     for (Channel& channel : channels_) {
-        if (channel.buffer != buffer || !playing(channel)) continue;
+        if (channel.clip != clip || !playing(channel)) continue;
         ++copies;
         if (!oldestCopy || channel.voice < oldestCopy->voice) oldestCopy = &channel;
     }
     if (copies >= voicesPerClip) return *oldestCopy;
     for (Channel& channel : channels_)
         if (!playing(channel)) return channel;
-    return *std::ranges::min_element(channels_, {}, &Channel::volume);
+    return *std::ranges::min_element(channels_, {}, [](const Channel& channel) {
+        return channel.looped ? std::numeric_limits<float>::infinity() : channel.volume;
+    });
 }
 
 unsigned Mixer::bufferOf(const std::string& path) {

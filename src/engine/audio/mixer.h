@@ -21,6 +21,8 @@ public:
     void setVolume(Audio::Voice voice, Heard heard);
     void stop(Audio::Voice voice);
     MusicStream& music();
+    /// Without the reverb extension the effects stay dry.
+    void setRoom(const Room& room);
     /// Mixes the next samples of a recorded output.
     void render(std::span<float> samples);
 
@@ -28,14 +30,17 @@ private:
     struct Channel {
         unsigned source = 0;
         Audio::Voice voice = 0; ///< Later voices have larger numbers.
-        unsigned buffer = 0;
+        /// The event, whichever of its takes plays.
+        AudioClip clip;
         float gain = 1.0f;
         float volume = 0.0f;
+        /// Plays until it is stopped, so no other sound takes its place.
+        bool looped = false;
     };
 
     static bool playing(const Channel& channel);
     Channel* channelOf(Audio::Voice voice);
-    Channel& channelFor(unsigned buffer);
+    Channel& channelFor(const AudioClip& clip);
     unsigned bufferOf(const std::string& path);
 
     ALCdevice* device_;
@@ -43,6 +48,8 @@ private:
     std::array<Channel, 40> channels_;
     std::map<std::string, unsigned> buffers_;
     std::optional<MusicStream> music_;
+    unsigned roomSlot_ = 0;
+    unsigned reverb_ = 0;
     Audio::Voice lastVoice_ = 0;
 };
 

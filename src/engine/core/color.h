@@ -18,6 +18,7 @@ struct Color {
     static Color hsv(float hue, float saturation, float value);
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr bool opaque() const { return a == 1.0f; }
     constexpr bool operator==(const Color&) const = default;
     constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

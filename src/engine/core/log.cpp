@@ -40,6 +40,10 @@ void printDebugLines() {
     spdlog::set_level(spdlog::level::debug);
 }
 
+bool printsDebugLines() {
+    return spdlog::get_level() <= spdlog::level::debug;
+}
+
 struct Redirect::Previous {
     std::shared_ptr<spdlog::logger> logger = spdlog::default_logger();
 };

@@ -16,6 +16,8 @@ void write(Level level, std::string_view line);
 
 /// Lets the console print debug lines too.
 void printDebugLines();
+/// Whether the console prints them, and so whatever else traces the process.
+bool printsDebugLines();
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {

@@ -98,6 +98,7 @@ void Network::receive(float dt) {
     if (stopRequested_) return;
     if (lookup_ && lookup_->done()) dial();
     if (transport_) transport_->advance(dt);
+    meaningless_.report(game_.clock().now());
     if (server_) return server_->receive();
     if (client_) client_->receive();
     if (active()) watchClient(dt);

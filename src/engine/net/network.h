@@ -3,6 +3,7 @@
 #include "engine/net/connection.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/network_objects.h"
+#include "engine/net/throttled_report.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/signal.h"
 
@@ -42,6 +43,7 @@ public:
     Signal<> stopped;
     /// Failures, in words for the player.
     Signal<std::string> clientError;
+    /// What befell a player's connection, as the end of a sentence whose subject is that player.
     Signal<std::string, ConnectionId> serverError;
 
     /// False if a session is active already, or if the port is taken, which is reported.
@@ -71,13 +73,17 @@ public:
 
     const NetworkObjects& objects() const { return objects_; }
 
+    /// Counts a message that was dropped for values that no honest peer sends.
+    void noteMeaningless() { meaningless_.add(); }
+    std::uint64_t meaninglessMessages() const { return meaningless_.count(); }
+
     /// Passes a text for the player to the error handler.
     void reportError(const std::string& text);
     /// Sends a bare datagram from the server's port.
     void sendDatagram(const Endpoint& to, ByteView bytes);
 
-    // The game's frame calls these.
-    void receive(float dt);
+    // The game's frame calls these. `receive` takes the seconds that passed on the wall clock.
+    void receive(float wallSeconds);
     void send();
     void sceneLoaded();
 
@@ -106,6 +112,7 @@ private:
     /// The last session's transport, kept until its last messages and its goodbyes are through.
     std::unique_ptr<Transport> leaving_;
     float leavingSeconds_ = 0.0f;
+    ThrottledReport meaningless_{"messages with values that no honest peer sends"};
 };
 
 } // namespace tf

@@ -81,6 +81,10 @@ bool RemoteCall::route(ByteView arguments) const {
     return identity->isServer();
 }
 
+void RemoteCall::dropMeaningless() const {
+    behaviour_->network().noteMeaningless();
+}
+
 void RemoteCall::run(const std::function<void()>& handler) const {
     behaviour_->guarded(handler);
 }

@@ -57,7 +57,7 @@ void NetworkTransform::headFor(const Vec3& position) {
 }
 
 void NetworkTransform::turnToward(const std::vector<Quat>& turns) {
-    if (!leads() && turns.size() == rotations.size()) turns_ = {currentRotations(), turns, 0.0f};
+    if (!leads()) turns_ = {currentRotations(), turns, 0.0f};
 }
 
 void NetworkTransform::glide(float dt) {

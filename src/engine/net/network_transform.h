@@ -15,6 +15,8 @@ public:
     float tolerance = 0.1f; ///< A smaller move is not worth a report.
     /// The object itself or any below it, parents first.
     std::vector<Ref<GameObject>> rotations;
+    /// Where the object can be. A report from outside it is a lie, and the copies stay where they are.
+    Rect area{Vec2(-maxRealMagnitude), Vec2(maxRealMagnitude)};
 
 private:
     void start() override;
@@ -26,15 +28,21 @@ private:
     void glide(float dt);
     void turn(float dt);
 
+    bool within(const Vec3& position) const { return area.contains(Vec2(position)); }
+    bool turnsAll(const std::vector<Quat>& turns) const { return turns.size() == rotations.size(); }
     void relayPosition(const Vec3& position) { RpcMove(position); }
     void relayRotations(const std::vector<Quat>& turns) { RpcTurn(turns); }
     void headFor(const Vec3& position);
     void turnToward(const std::vector<Quat>& turns);
 
-    Command<Vec3> CmdMove{this, "CmdMove", &NetworkTransform::relayPosition};
-    Command<std::vector<Quat>> CmdTurn{this, "CmdTurn", &NetworkTransform::relayRotations};
-    Rpc<Vec3> RpcMove{this, "RpcMove", &NetworkTransform::headFor};
-    Rpc<std::vector<Quat>> RpcTurn{this, "RpcTurn", &NetworkTransform::turnToward};
+    /// Rule for both: a place within the area.
+    Command<Vec3> CmdMove{this, "CmdMove", &NetworkTransform::relayPosition, &NetworkTransform::within};
+    /// Rule for both: a rotation for each of the chosen objects.
+    Command<std::vector<Quat>> CmdTurn{this, "CmdTurn", &NetworkTransform::relayRotations,
+                                       &NetworkTransform::turnsAll};
+    Rpc<Vec3> RpcMove{this, "RpcMove", &NetworkTransform::headFor, &NetworkTransform::within};
+    Rpc<std::vector<Quat>> RpcTurn{this, "RpcTurn", &NetworkTransform::turnToward,
+                                   &NetworkTransform::turnsAll};
 
     /// A way from where this copy was to what was last reported. The leader keeps only the report.
     template <class T>

@@ -79,9 +79,8 @@ void Server::partWith(ConnectionId client, CloseReason reason) {
     }
     if (reason == CloseReason::left) return;
     const bool damaged = reason == CloseReason::malformed;
-    game_.network().serverError.emit(damaged ? "A player was dropped because of a damaged message."
-                                             : "A player's connection was lost.",
-                                     client);
+    game_.network().serverError.emit(
+        damaged ? "was dropped because of a damaged message." : "lost the connection.", client);
 }
 
 } // namespace tf

@@ -1,8 +1,8 @@
 #include "engine/net/transport.h"
 
-#include "engine/core/log.h"
 #include "engine/net/datagram_integrity.h"
 #include "engine/net/held_acknowledgements.h"
+#include "engine/net/throttled_report.h"
 
 #include <enet/enet.h>
 
@@ -23,8 +23,6 @@ constexpr enet_uint32 backstopMs = 4 * silenceLimitMs;
 /// ENet doubles the wait before each resend, so after a cut of a few seconds it would not try again for as
 /// long again, and the other end would give up first.
 constexpr enet_uint32 maxResendIntervalMs = 1000;
-/// Damaged datagrams are noted in the log at most this often, since a stream of them would flood it.
-constexpr double damageReportSeconds = 10.0;
 constexpr std::size_t maxWaitingBytes = 16 * maxPacketBytes;
 constexpr std::size_t channelCount = 1;
 /// Room beyond a server's limit, so that a caller can be told that it is full.
@@ -45,14 +43,15 @@ struct Transport::State {
         State* state;
     };
 
-    explicit State(ENetHost* opened) : host(opened), heldAcknowledgements(peers()) {
+    State(ENetHost* opened, bool listening)
+        : host(opened), heldAcknowledgements(peers()), seal(*opened, listening) {
         host->maximumPacketSize = maxPacketBytes;
         host->maximumWaitingData = maxWaitingBytes;
-        signDatagrams(*host);
         host->intercept = screen;
     }
 
     ~State() {
+        hostOnOurClock();
         for (ENetPeer& peer : peers()) enet_peer_disconnect_now(&peer, farewellOf(peer));
         enet_host_destroy(host);
     }
@@ -62,8 +61,9 @@ struct Transport::State {
 
     /// ENet has one clock for the whole process, so it is set before every call that reads it. Every such
     /// call may resend, so the resend intervals are held short first.
-    ENetHost* hostOnOurClock() const {
+    ENetHost* hostOnOurClock() {
         enet_time_set(now());
+        seal.takeOver();
         for (ENetPeer& peer : peers()) capResendIntervals(peer);
         return host;
     }
@@ -92,15 +92,16 @@ struct Transport::State {
         return found == links.end() ? noConnection : found->first;
     }
 
-    /// Takes a datagram out of the library's way when it is damaged. A good one is marked as an event
-    /// before the library reads it, so that the library returns straight after reading it, before it can
-    /// send the answer on its own.
-    static int screen(ENetHost* host, ENetEvent* event) {
-        if (receivedIntact(*host)) {
-            *event = readMark;
-            return 0;
+    /// Takes a datagram out of the library's way when it is damaged or replayed. A good one is marked as an
+    /// event before the library reads it, so that the library returns straight after reading it, before it
+    /// can send the answer on its own.
+    static int screen(ENetHost*, ENetEvent* event) {
+        State& state = *reinterpret_cast<Servicing*>(event)->state;
+        switch (state.seal.judge()) {
+        case DatagramSeal::Verdict::intact: *event = readMark; return 0;
+        case DatagramSeal::Verdict::damaged: state.damaged.add(); return 1;
+        case DatagramSeal::Verdict::replayed: state.replayed.add(); return 1;
         }
-        ++reinterpret_cast<Servicing*>(event)->state->damaged;
         return 1;
     }
 
@@ -113,13 +114,6 @@ struct Transport::State {
         const int result = enet_host_service(serviced, &event, 0);
         if (holding) heldAcknowledgements.release();
         return result;
-    }
-
-    void reportDamage() {
-        if (damaged == reportedDamage || seconds < lastDamageReport + damageReportSeconds) return;
-        log::warn("Dropped {} damaged datagrams", damaged - reportedDamage);
-        reportedDamage = damaged;
-        lastDamageReport = seconds;
     }
 
     TransportEvent opened(const ENetEvent& event) {
@@ -157,6 +151,7 @@ struct Transport::State {
                 link.heardAt = now();
             }
             if (now() <= link.heardAt + silenceLimitMs) continue;
+            hostOnOurClock();
             enet_peer_disconnect_now(link.peer, static_cast<enet_uint32>(CloseReason::lost));
             return closed(id, CloseReason::lost);
         }
@@ -172,16 +167,16 @@ struct Transport::State {
     bool polling = false; ///< Whether a round of polling has begun and not yet run dry.
     ConnectionId lastId = hostConnection;
     double seconds = 1.0; ///< ENet takes a time of 0 for "never".
-    std::uint64_t damaged = 0;
-    std::uint64_t reportedDamage = 0;
-    double lastDamageReport = -damageReportSeconds;
+    DatagramSeal seal;
+    ThrottledReport damaged{"damaged datagrams"};
+    ThrottledReport replayed{"replayed datagrams"};
 };
 
 std::unique_ptr<Transport> Transport::listen(std::uint16_t port, int maxConnections) {
     const ENetAddress address{ENET_HOST_ANY, port};
     const std::size_t slots = static_cast<std::size_t>(std::max(maxConnections, 0)) + spareSlots;
     ENetHost* host = enet_host_create(&address, slots, channelCount, 0, 0);
-    return std::unique_ptr<Transport>(host ? new Transport(std::make_unique<State>(host)) : nullptr);
+    return std::unique_ptr<Transport>(host ? new Transport(std::make_unique<State>(host, true)) : nullptr);
 }
 
 std::unique_ptr<Transport> Transport::connect(const Endpoint& server, std::uint32_t version) {
@@ -189,7 +184,7 @@ std::unique_ptr<Transport> Transport::connect(const Endpoint& server, std::uint3
     if (!host) return nullptr;
     const ENetAddress address{server.address.bits, server.port};
     enet_host_connect(host, &address, channelCount, version);
-    return std::unique_ptr<Transport>(new Transport(std::make_unique<State>(host)));
+    return std::unique_ptr<Transport>(new Transport(std::make_unique<State>(host, false)));
 }
 
 Transport::Transport(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -210,12 +205,17 @@ std::optional<TransportEvent> Transport::poll() {
         if (auto translated = state_->translate(servicing.event)) return translated;
     }
     state_->polling = false;
-    state_->reportDamage();
+    state_->damaged.report(state_->seconds);
+    state_->replayed.report(state_->seconds);
     return state_->dropSilentLink();
 }
 
 std::uint64_t Transport::damagedDatagrams() const {
-    return state_->damaged;
+    return state_->damaged.count();
+}
+
+std::uint64_t Transport::replayedDatagrams() const {
+    return state_->replayed.count();
 }
 
 void Transport::send(ConnectionId to, ByteView bytes) {

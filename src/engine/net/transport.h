@@ -21,8 +21,9 @@ struct TransportEvent {
     CloseReason reason = CloseReason::lost;
 };
 
-/// Reliable, ordered packets over one UDP socket. Resending and time-outs follow the clock given to
-/// `advance`, not the wall's, so a game behaves the same at any speed.
+/// Reliable, ordered packets over one UDP socket. Resending and time-outs follow the time given to
+/// `advance`, which the game takes from the wall clock that it is handed: a test drives it, and a slow
+/// frame counts in full.
 class Transport final {
 public:
     /// Null when the port is taken. Port 0 picks a free one.
@@ -48,6 +49,8 @@ public:
     bool idle() const;
     /// Received datagrams that were damaged, cut short or not meant for this transport, and so ignored.
     std::uint64_t damagedDatagrams() const;
+    /// Received datagrams that were taken once already, and so ignored. They are no sign of life.
+    std::uint64_t replayedDatagrams() const;
 
 private:
     struct State;

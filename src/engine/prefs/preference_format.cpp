@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+
 namespace tf {
 namespace {
 
@@ -18,9 +21,10 @@ std::optional<Preferences::Value> decodeValue(const Json& json) {
 
 } // namespace
 
-std::string encodePreferences(const Preferences::Values& values) {
+std::string encodePreferences(const Preferences::Values& values, const Preferences::Foreign& foreign) {
     constexpr int indent = 2;
     Json json = Json::object();
+    for (const auto& [key, text] : foreign) json[key] = Json::parse(text, nullptr, false);
     for (const auto& entry : values) {
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     }
@@ -28,17 +32,26 @@ std::string encodePreferences(const Preferences::Values& values) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-std::optional<Preferences::Values> decodePreferences(std::string_view text) {
+std::optional<PreferenceFile> decodePreferences(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
 
-    Preferences::Values values;
+    PreferenceFile file;
     for (const auto& entry : json.items()) {
-        auto value = decodeValue(entry.value());
-        if (!value) return std::nullopt;
-        values.emplace(entry.key(), std::move(*value));
+        if (auto value = decodeValue(entry.value()))
+            file.values.emplace(entry.key(), std::move(*value));
+        else
+            file.foreign.emplace(entry.key(),
+                                 entry.value().dump(-1, ' ', false, Json::error_handler_t::replace));
     }
-    return values;
+    return file;
+}
+
+std::optional<int> heldWholeNumber(std::string_view foreign) {
+    const Json json = Json::parse(foreign, nullptr, false);
+    if (json.is_number_unsigned()) return INT_MAX;
+    if (json.is_number_integer()) return json.get<std::int64_t>() < 0 ? INT_MIN : INT_MAX;
+    return std::nullopt;
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "engine/prefs/preferences.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/companion_files.h"
 #include "engine/prefs/preference_format.h"
 #include "engine/services/files.h"
 
@@ -18,37 +19,16 @@ namespace fs = std::filesystem;
 
 /// Long enough to gather a dragged slider's changes, short enough to leave the write time within a second.
 constexpr float saveDelay = 0.8f;
-/// How often a store that only reads looks whether the other game has let go.
+/// How often a store looks whether it still holds the lock, or whether the other game has let go.
 constexpr float lockRetryDelay = 1;
-
-constexpr std::string_view inUseProblem = "another game is using the same save folder";
-
-fs::path beside(const fs::path& file, std::string_view ending) {
-    return fs::path(file) += ending;
-}
-
-fs::path backupOf(const fs::path& file) {
-    return beside(file, ".backup");
-}
 
 /// A name that no earlier unreadable file has taken.
 fs::path asideName(const fs::path& file) {
     for (int number = 1;; ++number) {
-        fs::path name = beside(file, ".unreadable-" + std::to_string(number));
+        fs::path name = companions::beside(file, ".unreadable-" + std::to_string(number));
         if (std::error_code error; fs::symlink_status(name, error).type() == fs::file_type::not_found)
             return name;
     }
-}
-
-std::optional<Preferences::Values> readValues(const fs::path& file) {
-    const auto text = readFile(file);
-    return text ? decodePreferences(*text) : std::nullopt;
-}
-
-/// A dangling link counts as a damaged file, not as none.
-bool present(const fs::path& file) {
-    std::error_code error;
-    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
 /// The system's messages start as sentences do, but here they end one.
@@ -70,24 +50,28 @@ std::string inPlainWords(const std::error_code& error) {
     }
 }
 
-int clampedSum(int value, int amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, INT_MIN, INT_MAX));
+/// Tells whether there was one.
+template <class Map>
+bool eraseKey(Map& map, std::string_view key) {
+    const auto entry = map.find(key);
+    if (entry == map.end()) return false;
+    map.erase(entry);
+    return true;
 }
 
 } // namespace
 
 Preferences::Preferences() = default;
 
+int Preferences::sumWithin(int value, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, INT_MIN, INT_MAX));
+}
+
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
-    std::error_code ignored;
-    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
-    lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) {
-        log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
-        problem_ = inUseProblem;
-        notices_.push_back(Notice::inUse);
-    }
+    makeFolder();
+    lock_ = FileLock::tryTake(companions::lockOf(file_));
+    if (!lock_) tellInUse();
     load();
 }
 
@@ -97,15 +81,29 @@ Preferences::~Preferences() {
 
 template <class T>
 const T* Preferences::find(std::string_view key) const {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+        const T* value = std::get_if<T>(&entry->second);
+        if (!value) noteReset(key);
+        return value;
+    }
+    if (foreign_.contains(key)) noteReset(key);
+    return nullptr;
+}
+
+void Preferences::noteReset(std::string_view key) const {
+    if (resetKeys_.emplace(key).second) {
+        log::warn("{} holds a value of another kind under \"{}\": reading the default", file_.string(), key);
+        untoldResets_.emplace_back(key);
+    }
 }
 
 bool Preferences::has(std::string_view key) const {
-    return values_.contains(key);
+    return values_.contains(key) || foreign_.contains(key);
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
+    if (const auto entry = foreign_.find(key); entry != foreign_.end())
+        if (const auto held = heldWholeNumber(entry->second)) return *held;
     const int* value = find<int>(key);
     return value ? *value : fallback;
 }
@@ -125,7 +123,7 @@ void Preferences::setInt(std::string_view key, int value) {
 }
 
 int Preferences::add(std::string_view key, int amount) {
-    const int sum = clampedSum(getInt(key), amount);
+    const int sum = sumWithin(getInt(key), amount);
     store(key, sum);
     if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), amount});
     return sum;
@@ -140,10 +138,10 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::erase(std::string_view key) {
-    const auto entry = values_.find(key);
-    if (entry == values_.end()) return;
-    values_.erase(entry);
-    changed_ = true;
+    if (!has(key)) return;
+    eraseKey(values_, key);
+    eraseKey(foreign_, key);
+    markChanged();
     if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), {}});
 }
 
@@ -156,76 +154,106 @@ void Preferences::set(std::string_view key, Value value) {
 }
 
 void Preferences::store(std::string_view key, Value value) {
+    if (eraseKey(foreign_, key)) markChanged();
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
+    markChanged();
+}
+
+void Preferences::markChanged() {
     changed_ = true;
+    untold_ = true;
 }
 
 bool Preferences::save() {
-    return write(true);
+    return write(Telling::everyChange);
 }
 
 bool Preferences::saveNow(const std::function<void()>& change) {
     const Values before = values_;
     const bool changedBefore = changed_;
+    const bool untoldBefore = untold_;
+    const bool heldBefore = lock_ != nullptr;
     const auto waitingBefore = static_cast<std::ptrdiff_t>(waiting_.size());
     change();
-    if (write(false)) return true;
+    if (write(Telling::nothing)) return true;
     values_ = before;
     changed_ = changedBefore;
-    waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
+    untold_ = untoldBefore;
+    if (heldBefore && !lock_)
+        waiting_ = changesSinceSaved();
+    else
+        waiting_.erase(waiting_.begin() + waitingBefore, waiting_.end());
     return false;
 }
 
 void Preferences::saveWhenDue(float elapsedSeconds) {
-    if (!file_.empty() && !lock_) {
-        secondsSinceLockTried_ += elapsedSeconds;
-        if (secondsSinceLockTried_ >= lockRetryDelay) tryToTakeOver();
+    secondsSinceLockTried_ += elapsedSeconds;
+    if (!file_.empty() && secondsSinceLockTried_ >= lockRetryDelay) {
+        secondsSinceLockTried_ = 0;
+        if (lock_)
+            holdsLock();
+        else
+            tryToTakeOver();
     }
     if (!changed_) return;
     unsavedSeconds_ += elapsedSeconds;
-    if (unsavedSeconds_ >= saveDelay) save();
+    if (unsavedSeconds_ >= saveDelay) write(Telling::firstFailure);
 }
 
-/// The player is told once when saving starts to fail, and once when it works again, since a full disk
-/// would otherwise fill the log and the screen.
-bool Preferences::write(bool tellPlayer) {
+/// The player is told once when saving works again, and when it starts to fail. A save asked for after a
+/// change of the player's that fails is told again, so that no setting is lost without a word; retries and
+/// the game's own bookkeeping tell nothing new, since a full disk would otherwise fill the log and the
+/// screen.
+bool Preferences::write(Telling telling) {
     unsavedSeconds_ = 0;
     if (!changed_ || file_.empty()) return true;
-    if (!lock_ || stuck_) return false;
-    const std::string text = encodePreferences(values_);
+    if (stuck_ || !holdsLock()) return false;
+    const std::string text = encodePreferences(values_, foreign_);
     try {
         replaceFile(file_, text);
     } catch (const std::system_error& error) {
         problem_ = inPlainWords(error.code());
         if (!failing_) log::error("Cannot save {}: {}", file_.string(), error.what());
-        if (!failing_ && tellPlayer) notices_.push_back(Notice::saveFailing);
+        if ((telling != Telling::nothing && !failing_) || (telling == Telling::everyChange && untold_)) {
+            notices_.push_back(Notice::saveFailing);
+            untold_ = false;
+        }
         failing_ = true;
         return false;
     }
     keepBackup(text);
+    saved_ = {values_, foreign_};
     if (failing_) notices_.push_back(Notice::savingAgain);
-    changed_ = failing_ = false;
+    changed_ = failing_ = untold_ = false;
     return true;
 }
 
 void Preferences::load() {
-    if (!present(file_)) return;
+    values_.clear();
+    foreign_.clear();
+    if (!companions::present(file_)) return;
     const auto text = readFile(file_);
-    if (auto values = text ? decodePreferences(*text) : std::nullopt) {
-        values_ = std::move(*values);
+    if (auto contents = text ? decodePreferences(*text) : std::nullopt) {
+        saved_ = *contents;
+        take(std::move(*contents));
         if (lock_) keepBackup(*text);
         return;
     }
     // The game that writes the file deals with it.
-    if (lock_) keepAside();
+    if (lock_) keptAside_ = keepAside(file_);
     restoreBackup();
+}
+
+void Preferences::take(Contents contents) {
+    values_ = std::move(contents.values);
+    foreign_ = std::move(contents.foreign);
 }
 
 /// A backup that a full disk keeps from being written stays as it was, one save behind at worst.
 void Preferences::keepBackup(const std::string& text) const {
-    const fs::path backup = backupOf(file_);
+    const fs::path backup = companions::backupOf(file_);
     if (readFile(backup) == text) return;
     try {
         replaceFile(backup, text);
@@ -234,60 +262,41 @@ void Preferences::keepBackup(const std::string& text) const {
     }
 }
 
+/// A damaged backup is kept aside too, since the next save would overwrite what may still be rescued.
 void Preferences::restoreBackup() {
-    if (auto values = readValues(backupOf(file_))) {
+    const fs::path backup = companions::backupOf(file_);
+    if (!companions::present(backup)) {
+        log::warn("No backup of {}: starting on defaults", file_.string());
+        notices_.push_back(Notice::startedAfresh);
+        return;
+    }
+    const auto text = readFile(backup);
+    if (auto contents = text ? decodePreferences(*text) : std::nullopt) {
         log::warn("Loaded the backup of {}", file_.string());
-        values_ = std::move(*values);
+        take(std::move(*contents));
         changed_ = true;
         notices_.push_back(Notice::restored);
         save();
-    } else {
-        log::warn("No backup of {} either: starting on defaults", file_.string());
-        notices_.push_back(Notice::startedAfresh);
-    }
-}
-
-void Preferences::keepAside() {
-    const fs::path aside = asideName(file_);
-    std::error_code error;
-    fs::rename(file_, aside, error);
-    if (!error) {
-        log::warn("Cannot read {}: kept as {}", file_.string(), aside.string());
-        keptAside_ = aside;
         return;
     }
-    log::warn("Cannot read or move {} ({}): nothing will be saved", file_.string(), error.message());
+    log::warn("The backup of {} cannot be read either: starting on defaults", file_.string());
+    if (lock_) backupKeptAside_ = keepAside(backup);
+    notices_.push_back(Notice::bothDamaged);
+}
+
+fs::path Preferences::keepAside(const fs::path& file) {
+    const fs::path aside = asideName(file_);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (!error) {
+        log::warn("Cannot read {}: kept as {}", file.string(), aside.string());
+        return aside;
+    }
+    log::warn("Cannot read or move {} ({}): nothing will be saved", file.string(), error.message());
     problem_ = "the damaged save cannot be moved aside";
     stuck_ = true;
     notices_.push_back(Notice::saveFailing);
-}
-
-void Preferences::tryToTakeOver() {
-    secondsSinceLockTried_ = 0;
-    lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) return;
-    log::info("{} is free again: saving", file_.string());
-    values_.clear();
-    load();
-    for (const Change& change : waiting_) replay(change);
-    changed_ = changed_ || !waiting_.empty();
-    waiting_.clear();
-    notices_.push_back(Notice::takenOver);
-    save();
-}
-
-void Preferences::replay(const Change& change) {
-    std::visit(
-        [&](const auto& what) {
-            using What = std::decay_t<decltype(what)>;
-            if constexpr (std::is_same_v<What, std::monostate>)
-                values_.erase(change.key);
-            else if constexpr (std::is_same_v<What, Value>)
-                values_.insert_or_assign(change.key, what);
-            else
-                values_.insert_or_assign(change.key, clampedSum(getInt(change.key), what));
-        },
-        change.what);
+    return {};
 }
 
 } // namespace tf

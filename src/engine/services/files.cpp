@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -66,6 +68,21 @@ std::optional<std::string> readFile(const fs::path& file) {
     return contents;
 }
 
+std::string whyUnreadable(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::error_code error(errno, std::generic_category());
+    if (descriptor >= 0) {
+        // Opening a folder succeeds; reading it does not.
+        char byte = 0;
+        error = ::read(descriptor, &byte, 1) < 0 ? std::error_code(errno, std::generic_category())
+                                                 : std::make_error_code(std::errc::io_error);
+        ::close(descriptor);
+    }
+    std::string why = error.message();
+    if (!why.empty()) why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
+    return why;
+}
+
 void replaceFile(const fs::path& file, std::string_view contents) {
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
@@ -93,12 +110,20 @@ std::unique_ptr<FileLock> FileLock::tryTake(const fs::path& lockFile) {
     constexpr mode_t ownerOnly = 0600;
     int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly);
     if (descriptor < 0) descriptor = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return std::unique_ptr<FileLock>(new FileLock(-1));
+    if (descriptor < 0) return std::unique_ptr<FileLock>(new FileLock(lockFile, -1));
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor);
         return nullptr;
     }
-    return std::unique_ptr<FileLock>(new FileLock(descriptor));
+    return std::unique_ptr<FileLock>(new FileLock(lockFile, descriptor));
+}
+
+bool FileLock::stillHeld() const {
+    if (descriptor_ < 0) return true;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(descriptor_, &held) != 0 || ::stat(lockFile_.c_str(), &named) != 0) return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 FileLock::~FileLock() {

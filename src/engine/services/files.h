@@ -13,6 +13,8 @@ std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_vi
 
 /// The whole of a regular file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+/// Why that file cannot be read, in the system's words: "permission denied", "is a directory".
+std::string whyUnreadable(const std::filesystem::path& file);
 
 /// Writes, syncs and renames, so that a kill or a power cut at any moment leaves the old contents or the
 /// new ones. Makes missing folders. Throws std::system_error, and then the old contents are untouched and
@@ -30,9 +32,15 @@ public:
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
 
-private:
-    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+    /// False once the lock file has been deleted or replaced, by a hand or another program: then a second
+    /// process can take a lock of the same name, and this one has lost the right to write.
+    bool stillHeld() const;
 
+private:
+    FileLock(std::filesystem::path lockFile, int descriptor)
+        : lockFile_(std::move(lockFile)), descriptor_(descriptor) {}
+
+    std::filesystem::path lockFile_;
     int descriptor_;
 };
 

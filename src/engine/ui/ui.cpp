@@ -3,14 +3,34 @@
 #include "engine/game.h"
 #include "engine/render/display.h"
 #include "engine/render/painter.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tf {
 namespace {
 
 /// In canvas units.
 constexpr float scrollPerNotch = 110;
+/// So that the row at the edge stays in view after a page.
+constexpr float pageOverlap = 0.9f;
+
+/// How far a key scrolls towards the end: in notches of the wheel, or in pages.
+struct ScrollKey {
+    Key key;
+    float notches = 0;
+    float pages = 0;
+};
+constexpr float toAnEnd = 1e6f;
+constexpr std::array scrollKeys{ScrollKey{Key::Down, 1},
+                                ScrollKey{Key::Up, -1},
+                                ScrollKey{Key::PageDown, 0, pageOverlap},
+                                ScrollKey{Key::PageUp, 0, -pageOverlap},
+                                ScrollKey{Key::End, toAnEnd},
+                                ScrollKey{Key::Home, -toAnEnd}};
 
 bool usable(const Selectable& control) {
     const auto graphic = control.object().get<Graphic>();
@@ -35,6 +55,7 @@ void Ui::handleInput() {
     }
     if (input.wheel() != 0) turnWheel(input.wheel());
     input.muteKeys(selection_ && selection_->takesKeys());
+    if (!input.keysMuted()) scrollByKeys();
 }
 
 void Ui::draw(Painter& painter) const {
@@ -85,6 +106,33 @@ void Ui::route(const PointerEvent& event) {
 void Ui::turnWheel(float notches) const {
     if (const auto view = targetAt(game_.input().pointerPosition()).scrollView)
         view->scrollBy(-notches * scrollPerNotch);
+}
+
+void Ui::scrollByKeys() const {
+    const Input& input = game_.input();
+    const bool any =
+        std::ranges::any_of(scrollKeys, [&](const ScrollKey& k) { return input.pressed(k.key); });
+    if (!any) return;
+    const auto view = scrollTarget();
+    if (!view) return;
+    for (const ScrollKey& k : scrollKeys)
+        if (input.pressed(k.key)) view->scrollBy(k.notches * scrollPerNotch + k.pages * view->pageHeight());
+}
+
+Ref<ScrollView> Ui::scrollTarget() const {
+    if (const auto under = targetAt(game_.input().pointerPosition()).scrollView; under && under->canScroll())
+        return under;
+    Ref<ScrollView> largest;
+    float largestArea = 0;
+    for (const PlacedGraphic& entry : placed()) {
+        const auto view = entry.graphic->object().nearest<ScrollView>();
+        if (!view || !view->canScroll() || entry.tint.a <= 0) continue;
+        const Vec2 size = view->object().get<RectTransform>()->frame().area.size();
+        if (size.x * size.y <= largestArea) continue;
+        largest = view;
+        largestArea = size.x * size.y;
+    }
+    return largest;
 }
 
 } // namespace tf

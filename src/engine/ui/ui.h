@@ -5,6 +5,7 @@
 
 namespace tf {
 
+class ScrollView;
 class Selectable;
 
 /// Runs the canvases of a game: hands them the pointers and the keyboard, and draws them.
@@ -32,6 +33,9 @@ private:
     PointerRouter::Target targetAt(Vec2 position) const;
     void route(const PointerEvent& event);
     void turnWheel(float notches) const;
+    void scrollByKeys() const;
+    /// The one under the pointer, or else the largest on screen that has anything to scroll.
+    Ref<ScrollView> scrollTarget() const;
 
     Game& game_;
     PointerRouter router_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace tf {
 namespace {
 
@@ -73,6 +75,45 @@ TEST(MixerTest, OneSoundStartedManyTimesInAFrameSoundsOnceAtTheLoudestAndLaterPl
     ASSERT_EQ(started.size(), 3u);
     EXPECT_EQ(started[2].pitch, 1.0f);
     EXPECT_EQ(started[2].gain, 1.0f);
+}
+
+TEST(MixerTest, AnEventWithTakesUsesThemAllAndNeverOneTwiceRunningButAFileOfItsOwnIsOneTake) {
+    constexpr int plays = 40;
+    const AudioClip hit("fighter/splat");
+    std::vector<int> takes;
+    Mixing mixing;
+    mixing.audio().played.connect(mixing.source(),
+                                  [&](const Playback& sound) { takes.push_back(sound.take); });
+    ASSERT_GE(mixing.audio().takes(hit), 3);
+    for (int play = 0; play < plays; ++play) mixing.mix({{hit, {0.5f}}}, TestGame::frameLength);
+    ASSERT_EQ(takes.size(), static_cast<std::size_t>(plays));
+    for (std::size_t play = 1; play < takes.size(); ++play) EXPECT_NE(takes[play], takes[play - 1]) << play;
+    EXPECT_EQ(std::set(takes.begin(), takes.end()).size(),
+              static_cast<std::size_t>(mixing.audio().takes(hit)));
+    EXPECT_GT(peak(mixing.audio().recording()), 0.01f) << "every take is read";
+
+    EXPECT_EQ(mixing.audio().takes(AudioClip("ui/win")), 1);
+    EXPECT_GT(mixing.audio().length(AudioClip("ui/win")), 1.0);
+}
+
+/// The first frame, counted from 0, in which a channel sounds.
+std::size_t onset(const std::vector<float>& samples, std::size_t channel) {
+    constexpr float audible = 0.01f;
+    for (std::size_t i = channel; i < samples.size(); i += 2)
+        if (std::abs(samples[i]) > audible) return i / 2;
+    return samples.size();
+}
+
+TEST(MixerTest, OneSoundStartedInOneFrameInTwoPlacesIsHeardTwiceOneAfterTheOther) {
+    constexpr double apart = 0.03;
+    std::vector<Playback> started;
+    Mixing mixing;
+    mixing.audio().played.connect(mixing.source(), [&](const Playback& sound) { started.push_back(sound); });
+    const std::vector<float>& mix = mixing.mix({{hookHit, {0.5f, -1.0f}}, {hookHit, {0.5f, 1.0f}}});
+    EXPECT_EQ(started.size(), 2u);
+    const std::size_t left = onset(mix, 0), right = onset(mix, 1);
+    ASSERT_LT(right, mix.size() / 2) << "the second is heard";
+    EXPECT_GT(static_cast<double>(right - left) / Audio::sampleRate, apart);
 }
 
 TEST(MixerTest, APileOfTheLoudestSoundsIsHeldAtFullScale) {

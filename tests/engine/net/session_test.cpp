@@ -156,6 +156,47 @@ TEST_F(Session, ALineCutForTwelveSecondsComesBackAndFifteenSecondsOfSilenceEndIt
     EXPECT_THAT(complaints(host), ElementsAre(HasSubstr("lost")));
 }
 
+/// Silence is counted on the wall clock, so that a slow machine gives up as soon as a fast one.
+TEST_F(Session, AClientAtTwoFramesASecondGivesUpASilentHostAfterFifteenSeconds) {
+    constexpr float slowFrame = 0.5f;
+    constexpr int patience = 60;
+    ASSERT_TRUE(party.connect(true));
+    TestGame& slow = party.client(0);
+    party.relays().front().cut = true;
+    int frames = 0;
+    while (net(slow).active() && frames < patience) {
+        slow.stepSlowly(slowFrame);
+        ++frames;
+    }
+    // What was on its way when the line was cut still arrives in the first frames.
+    constexpr float lateArrivals = 3 * slowFrame;
+    EXPECT_GE(frames * slowFrame, 15.0f);
+    EXPECT_LE(frames * slowFrame, 15.0f + lateArrivals);
+    EXPECT_THAT(complaints(slow), ElementsAre(describe(CloseReason::lost)));
+}
+
+/// A host that has died cannot be kept alive by its old datagrams, sent again.
+TEST_F(Session, ReplaysOfADeadHostsDatagramsAreDroppedAndKeepNobodyWaiting) {
+    constexpr int framesBetweenReplays = 3;
+    constexpr float patience = 30.0f;
+    ASSERT_TRUE(party.connect(true));
+    Probe& thing = spawnThing(host, 1);
+    for (int value = 1; value <= 60; ++value) {
+        thing.number = value;
+        party.step();
+    }
+    UdpRelay& line = party.relays().front();
+    TestGame& client = party.client(0);
+    line.cut = true;
+    int frames = 0;
+    while (net(client).active() && frames * TestGame::frameLength < patience) {
+        if (frames++ % framesBetweenReplays == 0) line.replayToClient();
+        party.step();
+    }
+    EXPECT_LE(frames * TestGame::frameLength, 16.0f);
+    EXPECT_THAT(complaints(client), ElementsAre(describe(CloseReason::lost)));
+}
+
 TEST_F(Session, DamagedCutAndReplayedCopiesOfAPlayersDatagramsAreDroppedAndCounted) {
     ASSERT_TRUE(party.connect(true));
     Probe& thing = spawnThing(host, 1);

@@ -1,3 +1,4 @@
+#include "engine/prefs/preference_format.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/files.h"
 #include "support/log_capture.h"
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -63,7 +65,7 @@ TEST_F(PreferencesTest, ChangesReachTheDiskWithinASecondEvenIfTheyKeepComing) {
 
 TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
     int number = 0;
-    for (const auto* text : {"", R"({"Counters": 25)", "[1]", R"({"a": null})", R"({"a": 99999999999})"}) {
+    for (const auto* text : {"", R"({"Counters": 25)", "[1]", R"("a")", R"({"a": 1} x)"}) {
         replaceFile(file, text);
         Preferences prefs(file);
         EXPECT_FALSE(prefs.has("a")) << text;
@@ -72,6 +74,40 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside) {
         EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(++number)), text);
         EXPECT_EQ(Preferences(file).getInt("b"), 1);
     }
+}
+
+TEST_F(PreferencesTest, AFileFromANewerVersionLosesNothing) {
+    const Preferences::Foreign newer = {
+        {"flag", "true"},      {"none", "null"},        {"table", R"({"a":[1,{"b":false}]})"},
+        {"list", "[1,\"x\"]"}, {"huge", "99999999999"}, {"deep", "-99999999999"},
+        {"vast", "1e+300"},    {"Counters", "[5000]"},
+    };
+    replaceFile(file, encodePreferences({{"wins", 3}, {"name", "Zoë"}}, newer));
+    replaceFile(file.string() + ".backup", readFile(file).value());
+    {
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.takeNotices(), Notices{});
+        EXPECT_EQ(prefs.getInt("wins"), 3);
+        EXPECT_EQ(prefs.getInt("huge"), INT_MAX);
+        EXPECT_EQ(prefs.getInt("deep"), INT_MIN);
+        EXPECT_EQ(prefs.takeResetKeys(), std::vector<std::string>{}) << "held to the range, not reset";
+        EXPECT_TRUE(prefs.has("flag"));
+        EXPECT_EQ(prefs.getInt("flag", 7), 7);
+        EXPECT_EQ(prefs.getString("flag", "x"), "x");
+        EXPECT_EQ(prefs.getInt("Counters", 250), 250);
+        EXPECT_EQ(prefs.takeResetKeys(), (std::vector<std::string>{"flag", "Counters"}));
+        EXPECT_EQ(prefs.getInt("flag", 7), 7);
+        EXPECT_EQ(prefs.takeResetKeys(), std::vector<std::string>{}) << "said once";
+        prefs.setInt("Counters", 250);
+        prefs.setInt("wins", 4);
+    }
+    auto expected = newer;
+    expected.erase("Counters");
+    const auto saved = decodePreferences(readFile(file).value());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->foreign, expected) << "kept as they were";
+    EXPECT_EQ(saved->values, (Preferences::Values{{"Counters", 250}, {"name", "Zoë"}, {"wins", 4}}));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileGivesWayToItsBackup) {
@@ -95,7 +131,19 @@ TEST_F(PreferencesTest, ADamagedFileGivesWayToItsBackup) {
         EXPECT_EQ(Preferences(file).getInt("Counters"), 5000) << damage << ": the file itself is mended";
     }
 
-    std::filesystem::remove(file.string() + ".backup");
+    const std::string backup = file.string() + ".backup";
+    fs::resize_file(file, 3);
+    fs::resize_file(backup, 4);
+    {
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.takeNotices(), Notices{Notice::bothDamaged});
+        prefs.setInt("Counters", 250);
+        prefs.save();
+        EXPECT_EQ(fs::file_size(prefs.keptAside()), 3);
+        EXPECT_EQ(fs::file_size(prefs.backupKeptAside()), 4) << "the damaged backup is not overwritten";
+    }
+
+    fs::remove(backup);
     fs::resize_file(file, 3);
     EXPECT_EQ(Preferences(file).takeNotices(), Notices{Notice::startedAfresh});
 }
@@ -125,6 +173,48 @@ TEST_F(PreferencesTest, AStoreWaitsForTheOtherGameAndThenLosesNeitherGamesChange
     EXPECT_EQ(onDisk.getInt("Counters"), 85);
     EXPECT_EQ(onDisk.getInt("wins"), 3);
     EXPECT_FALSE(onDisk.has("name"));
+}
+
+TEST_F(PreferencesTest, AStoreThatLosesItsLockToAnotherGameStopsSavingUntilItIsFree) {
+    namespace fs = std::filesystem;
+    const fs::path lock = file.string() + ".lock";
+    const std::pair<std::string, std::function<void()>> hazards[] = {
+        {"deleted", [&] { fs::remove(lock); }},
+        {"a folder", [&] { fs::remove(lock), fs::create_directory(lock); }},
+        {"its folder deleted", [&] { fs::remove_all(file.parent_path()); }},
+    };
+    for (const auto& [hazard, doHarm] : hazards) {
+        keepProgress();
+        Preferences first(file);
+        first.setString("name", "Ada");
+        doHarm();
+        auto second = std::make_unique<Preferences>(file);
+        EXPECT_EQ(second->takeNotices(), Notices{}) << hazard;
+
+        EXPECT_FALSE(first.saveNow([&] { first.setInt("Owned Skin number 1", 1); })) << hazard;
+        EXPECT_FALSE(first.has("Owned Skin number 1")) << hazard;
+        EXPECT_TRUE(first.inUseElsewhere()) << hazard;
+        EXPECT_EQ(first.takeNotices(), Notices{Notice::inUse}) << hazard;
+        EXPECT_TRUE(second->saveNow([&] { second->setInt("Owned Skin number 2", 1); })) << hazard;
+
+        second.reset();
+        first.saveWhenDue(2);
+        EXPECT_EQ(first.takeNotices(), Notices{Notice::takenOver}) << hazard;
+        const Preferences onDisk(file);
+        EXPECT_TRUE(onDisk.has("Owned Skin number 2")) << hazard;
+        EXPECT_FALSE(onDisk.has("Owned Skin number 1")) << hazard;
+        EXPECT_EQ(onDisk.getString("name"), "Ada") << hazard << ": the unsaved change waited";
+        fs::remove_all(file.parent_path());
+    }
+}
+
+TEST_F(PreferencesTest, AStoreWhoseFolderIsDeletedWritesItBackWhole) {
+    keepProgress();
+    Preferences prefs(file);
+    std::filesystem::remove_all(file.parent_path());
+    prefs.saveWhenDue(2);
+    EXPECT_EQ(Preferences(file).getInt("Counters"), 5000);
+    EXPECT_EQ(Preferences(file).takeNotices(), Notices{Notice::inUse}) << "locked again";
 }
 
 TEST_F(PreferencesTest, AGameThatWasKilledHoldsTheFileNoLonger) {
@@ -176,10 +266,17 @@ TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
     EXPECT_FALSE(prefs.saveNow([&] { prefs.add("Counters", -100); }));
     EXPECT_EQ(prefs.getInt("Counters"), 375);
     EXPECT_EQ(prefs.takeNotices(), Notices{}) << "said once";
+    prefs.saveWhenDue(1);
+    EXPECT_EQ(prefs.takeNotices(), Notices{}) << "a retry tells nothing new";
+    prefs.setInt("showFPS", 1);
+    prefs.save();
+    EXPECT_EQ(prefs.takeNotices(), Notices{Notice::saveFailing})
+        << "a later change is not lost without a word";
 
     std::filesystem::remove(obstacle);
     prefs.saveWhenDue(1);
     EXPECT_EQ(Preferences(file).getInt("Counters"), 375);
+    EXPECT_EQ(Preferences(file).getInt("showFPS"), 1);
     EXPECT_EQ(prefs.takeNotices(), Notices{Notice::savingAgain});
 }
 

@@ -118,21 +118,18 @@ TEST_F(UiTest, AListClipsItsEntriesAndScrollsInsteadOfClicking) {
     EXPECT_EQ(clicks, Names{"9"});
 }
 
-TEST_F(UiTest, CodeFiresATogglesHandlerButNotAFieldsOrADropdowns) {
+TEST_F(UiTest, CodeFiresATogglesHandlerButNotAFields) {
     Rows rows;
     Toggle& toggle = addToggle(canvas, "Toggle", rows.next(), "", false);
-    Dropdown& dropdown = addDropdown(canvas, "Dropdown", rows.next(), {"Low", "High"});
     InputField& field = addField(canvas, "Field", rows.next(), {});
     toggle.onValueChanged.connect(toggle, [this](bool on) { clicks.emplace_back(on ? "on" : "off"); });
-    dropdown.onValueChanged.connect(dropdown, [&](int index) { clicks.push_back(dropdown.options[index]); });
     field.onValueChanged.connect(field, [this](std::string text) { clicks.push_back(text); });
 
     toggle.setOn(true);
-    dropdown.setValue(1);
     field.setText("quiet");
-    for (const auto path : {"Toggle", "Dropdown", "List/Low"}) click(game, path);
+    click(game, "Toggle");
     typeInto(game, "Field", "loud");
-    EXPECT_EQ(clicks, (Names{"on", "off", "Low", "loud"}));
+    EXPECT_EQ(clicks, (Names{"on", "off", "loud"}));
 }
 
 TEST_F(UiTest, AFieldEditsWholeCharactersAndKeepsTheKeysWhileItHasFocus) {

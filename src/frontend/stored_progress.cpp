@@ -1,0 +1,29 @@
+#include "frontend/stored_progress.h"
+
+#include "engine/prefs/preferences.h"
+#include "engine/scene/scene.h"
+#include "frontend/buy_item.h"
+#include "frontend/counters.h"
+#include "frontend/frame_counter.h"
+#include "frontend/stored_settings.h"
+#include "match/set_maps_and_gamemodes.h"
+
+namespace tf {
+
+void StoredProgress::start() {
+    reloadsShown_ = prefs().reloads();
+}
+
+void StoredProgress::update(float) {
+    if (prefs().reloads() == reloadsShown_) return;
+    reloadsShown_ = prefs().reloads();
+    for (const Ref<CreditsDisplay>& wallet : scene().all<CreditsDisplay>()) wallet->UpdateAmount();
+    for (const Ref<BuyItem>& card : scene().all<BuyItem>()) card->showStored();
+    for (const Ref<SetMapsAndGamemodes>& choices : scene().all<SetMapsAndGamemodes>())
+        choices->UpdateIntereact();
+    for (const Ref<ShowFPS>& counter : scene().all<ShowFPS>()) counter->showStored();
+    applyVolumes(game());
+    applyDisplaySettings(game());
+}
+
+} // namespace tf
