@@ -35,8 +35,8 @@ public:
     static constexpr float lethalDamage = 100000.0f;
 
     float damage = lethalDamage;
-    bool endKill = false;     ///< Kills everybody, always.
-    Harm harm = Harm::lava;   ///< What a player is told killed them.
+    bool endKill = false;   ///< Kills everybody, always.
+    Harm harm = Harm::lava; ///< What a player is told killed them.
 
 private:
     void contactBegan(const Contact& contact) override;

@@ -108,7 +108,8 @@ double Audio::now() const {
 void Audio::check(const AudioClip& clip) {
     for (const std::string& path : pathsOf(clip))
         if (OggFile(path).length() <= 0)
-            throw std::runtime_error("Cannot load the sound " + path + ": it is missing or no Ogg Vorbis file");
+            throw std::runtime_error("Cannot load the sound " + path +
+                                     ": it is missing or no Ogg Vorbis file");
 }
 
 double Audio::length(const AudioClip& clip, int take) {
