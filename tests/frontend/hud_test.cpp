@@ -213,25 +213,36 @@ TEST(EndPanels, CoverTheGhostsHintToFly) {
 // A player who never moved still has the controls strip at the foot of the screen; an end panel takes its
 // place, and at no size does any of its words or buttons lie over another.
 TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
+    enum class End { lost, won, lastStanding };
+    struct Case {
+        End end;
+        std::string panel;
+    };
     const std::string strip = "PlayerUI/HUD/StartNote/Controls";
-    for (const bool won : {false, true}) {
-        TestMatch match({.bots = 1, .health = 10000});
+    for (const auto& [end, panel] :
+         {Case{End::lost, "Lost"}, Case{End::won, "Won"}, Case{End::lastStanding, "MatchOver"}}) {
+        SCOPED_TRACE(panel);
+        const bool campaign = end != End::lastStanding;
+        TestMatch match({.clients = campaign ? 0 : 1, .bots = campaign ? 1 : 0, .health = 10000});
         TestGame& game = match.host();
         match.run(2);
         ASSERT_TRUE(visible(game, strip));
-        if (won) {
+        switch (end) {
+        case End::lost: kill(localFighter(game)); break;
+        case End::won:
             for (const Ref<BaseControl>& bot : game.scene().all<BaseControl>()) kill(bot->object());
-        } else {
-            kill(localFighter(game));
+            break;
+        case End::lastStanding: kill(*copyOn(game, localFighter(match.client(0)))); break;
         }
-        ASSERT_TRUE(awaitPanel(match, game, won ? "Won" : "Lost"));
-        EXPECT_FALSE(visible(game, strip)) << (won ? "won" : "lost");
+        ASSERT_TRUE(awaitPanel(match, game, panel));
+        EXPECT_FALSE(visible(game, strip));
         game.game().display().setFullScreen(false);
         for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
                                        PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
             game.game().display().fitWindow(window);
             match.run(0.2f);
             EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+            EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
         }
     }
 }

@@ -230,6 +230,23 @@ TEST(MatchMenuArenas, TheCampaignPageOpensOnTheNextLevelToPlay) {
     EXPECT_FALSE(reachable(game, *game.scene().find("Levels/Level1")));
 }
 
+// The message dialog that refuses a bad number reads well and lies over nothing of its own, at every size.
+TEST_F(MatchMenu, TheMessageDialogIsClearAtEverySize) {
+    game.game().display().setFullScreen(false);
+    openPartyPage(game, "Join");
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        typeInto(game, "Typed/Port", "70000");
+        game.tap(Key::Return);
+        game.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        EXPECT_EQ(takeMessage(game), "Not a valid port number");
+        game.run(1);
+    }
+}
+
 TEST(MatchMenuParty, WhoeverHasJoinedOnceCanStillHostAFullParty) {
     Party party(3);
     TestGame& guest = party.client(0);
