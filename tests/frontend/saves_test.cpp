@@ -167,12 +167,14 @@ TEST_F(Saves, AGameThatTakesTheSavingOverShowsWhatIsOnTheDisk) {
 
     buyWindmillRidge(game());
     prefs().setInt("showFPS", 1);
+    prefs().setString("name", "Ada");
     quit();
     second.run(1.5f);
     ASSERT_TRUE(showsText(second, "Saving Again!"));
     EXPECT_EQ(drawnText(second, "Wallet/Balance/Amount"), "750");
     EXPECT_EQ(priceOf("Windmill Ridge"), "Owned!");
     EXPECT_TRUE(second.scene().find("NoDestroyCanvas/FPS")) << "the frame counter is shown";
+    EXPECT_EQ(second.shared<SyncData>().name, "Ada");
 }
 
 TEST_F(Saves, ADeletedSaveFolderGetsEveryStoreBack) {

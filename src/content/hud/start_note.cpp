@@ -134,8 +134,8 @@ std::vector<std::pair<std::string, Keys>> everyControl() {
 } // namespace
 
 float controlsListHeight() {
-    const auto rows = static_cast<float>((everyControl().size() + listColumns - 1) / listColumns);
-    return 2 * padding + rows * rowHeight + touchLineHeight;
+    const std::size_t rows = (everyControl().size() + listColumns - 1) / listColumns;
+    return 2 * padding + static_cast<float>(rows) * rowHeight + touchLineHeight;
 }
 
 void addControlsList(GameObject& parent) {

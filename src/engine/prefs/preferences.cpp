@@ -108,7 +108,10 @@ int Preferences::getInt(std::string_view key, int fallback) const {
     return value ? *value : fallback;
 }
 
+/// A whole number is a number too, as a hand that edits the file would write it.
 float Preferences::getFloat(std::string_view key, float fallback) const {
+    if (const auto entry = values_.find(key); entry != values_.end())
+        if (const int* whole = std::get_if<int>(&entry->second)) return static_cast<float>(*whole);
     const float* value = find<float>(key);
     return value ? *value : fallback;
 }
@@ -285,7 +288,7 @@ void Preferences::restoreBackup() {
 }
 
 fs::path Preferences::keepAside(const fs::path& file) {
-    const fs::path aside = asideName(file_);
+    fs::path aside = asideName(file_);
     std::error_code error;
     fs::rename(file, aside, error);
     if (!error) {

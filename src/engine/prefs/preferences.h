@@ -20,8 +20,8 @@ class FileLock;
 /// The file is only ever replaced as a whole, so changes made between two saves reach the disk together or
 /// not at all. A key that is absent reads as the fallback. So does one that holds another kind of value,
 /// such as a newer version may write, and that key is named once in `takeResetKeys()`; a whole number too
-/// large for an int reads as the nearest int. Values that are never read or set stay as they were, and are
-/// written back on every save.
+/// large for an int reads as the nearest int, and a whole number reads as a float where one is asked for.
+/// Values that are never read or set stay as they were, and are written back on every save.
 ///
 /// One store writes a file at a time. A store that finds its file taken by another game only reads it, and
 /// keeps its own changes aside until that game lets go; then it reads the file again and makes them on top.

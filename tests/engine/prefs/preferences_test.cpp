@@ -90,6 +90,7 @@ TEST_F(PreferencesTest, AFileFromANewerVersionLosesNothing) {
         EXPECT_EQ(prefs.getInt("wins"), 3);
         EXPECT_EQ(prefs.getInt("huge"), INT_MAX);
         EXPECT_EQ(prefs.getInt("deep"), INT_MIN);
+        EXPECT_EQ(prefs.getFloat("wins"), 3.0f) << "a whole number is a number";
         EXPECT_EQ(prefs.takeResetKeys(), std::vector<std::string>{}) << "held to the range, not reset";
         EXPECT_TRUE(prefs.has("flag"));
         EXPECT_EQ(prefs.getInt("flag", 7), 7);
