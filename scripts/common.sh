@@ -80,6 +80,15 @@ leave_to_owner() {
     exit 0
 }
 
+# within SECONDS CONDITION...: false if the condition did not come true in that time.
+within() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # configure PRESET [CMAKE OPTION...]
 configure() {
     (cd "$root" && cmake --preset "$@" --log-level=WARNING >/dev/null)

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -54,11 +55,16 @@ int fail(const std::exception& failure, int status) {
     return status;
 }
 
-/// A game that cannot start says why in the terminal and, for a player who started it from the desktop, on
-/// the screen.
+/// Long enough to be read; a start with nobody in front of the screen ends after it.
+constexpr std::chrono::seconds failureShownFor{60};
+
+/// A game that cannot start says why in the terminal at once and then, for a player who started it from the
+/// desktop, on the screen.
 int failToStart(const std::exception& failure) {
-    tf::showFailure(std::string(title) + " cannot start", failure.what());
-    return fail(failure, EXIT_FAILURE);
+    const int status = fail(failure, EXIT_FAILURE);
+    std::cerr.flush();
+    tf::showFailure(std::string(title) + " cannot start", failure.what(), failureShownFor);
+    return status;
 }
 
 } // namespace

@@ -46,11 +46,12 @@ void RefrenceKeeperAI::select(int slot) {
     // slot.
     constexpr int medkitId = 15;
     const Item& before = activeItem();
-    activeSlot = slot;
+    const int slotBefore = std::exchange(activeSlot, slot);
     const Item& item = activeItem();
     const bool shown = item.isWeapon() || (slot == 0 && item.id == medkitId);
     switchWeapon->Switch(shown ? item.id : Item::bareHandsId);
-    if (&item != &before) play(switchSound);
+    // Also from bare hands to bare hands: the player hears that the key or the wheel took.
+    if (&item != &before || slot != slotBefore) play(switchSound);
     if (updateUI) updateUI->HighlightSlot(activeSlot);
 }
 

@@ -4,6 +4,7 @@
 #include "content/combat/weapons.h"
 #include "content/fighter/fighters.h"
 #include "content/match/player_objects.h"
+#include "content/named_files.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/world/block_scene.h"
@@ -27,6 +28,7 @@ void installContent(Game& game) {
     installCombat(game);
     registerFighterTemplates(game.templates());
     registerPlayerObjects(game.templates());
+    checkNamedFiles(game);
 
     game.scene().define(std::string(scenes::lobby), buildLobbyScene);
     game.scene().define(std::string(scenes::main), buildMainScene);

@@ -8,7 +8,9 @@
 #include "engine/ui/ui.h"
 #include "fighter/stick_layout.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace tf {
 namespace {
@@ -90,8 +92,30 @@ void MoveJoystick::OnPointerDrag(const Pointer& pointer) {
     const Vec2 screen = game().ui().screenSize();
     const float middle = std::floor(screen.x / 2);
     const Rect half = isMoveJoystick ? Rect{{0, 0}, {middle, screen.y}} : Rect{{middle, 0}, screen};
-    ring().setScreenPosition(glm::clamp(pointer.position, half.min, half.max));
+    ring().setScreenPosition(clearOfPanel(glm::clamp(pointer.position, half.min, half.max), half));
     layout().storePlace(ring());
+}
+
+/// A stick on the panel would hide its labels, so it goes to the nearest place beside the panel that its half
+/// of the screen allows. Where there is none it stays under the finger.
+Vec2 MoveJoystick::clearOfPanel(Vec2 centre, const Rect& allowed) const {
+    if (!panel) return centre;
+    const Rect box = panel->frame().area;
+    const Vec2 reach = ring().frame().area.size() / 2.0f;
+    const Rect blocked{box.min - reach, box.max + reach};
+    const bool onPanel = centre.x > blocked.min.x && centre.x < blocked.max.x && centre.y > blocked.min.y &&
+                         centre.y < blocked.max.y;
+    if (!onPanel) return centre;
+    const std::array beside{Vec2{blocked.min.x, centre.y}, Vec2{blocked.max.x, centre.y},
+                            Vec2{centre.x, blocked.min.y}, Vec2{centre.x, blocked.max.y}};
+    Vec2 best = centre;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Vec2 place : beside)
+        if (allowed.contains(place) && glm::distance(place, centre) < nearest) {
+            nearest = glm::distance(place, centre);
+            best = place;
+        }
+    return best;
 }
 
 const StickLayout& MoveJoystick::layout() const {

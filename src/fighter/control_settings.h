@@ -62,6 +62,8 @@ private:
 class MoveJoystick final : public Component, public PointerReceiver {
 public:
     bool isMoveJoystick = false;
+    /// The settings panel, whose labels a stick must not be left on.
+    Ref<RectTransform> panel;
 
     /// Back to its default place.
     void UpdatePos();
@@ -74,6 +76,7 @@ private:
 
     const StickLayout& layout() const;
     RectTransform& ring() const;
+    Vec2 clearOfPanel(Vec2 centre, const Rect& allowed) const;
 };
 
 } // namespace tf

@@ -14,6 +14,10 @@ namespace {
 /// So many others this close to the torso make a heap in which the fighter is lost.
 constexpr int heapSize = 3;
 constexpr float heapReach = 8;
+/// A heap heaves and sprawls; the mark stays while it holds together loosely, and a moment longer, so that
+/// it does not flicker.
+constexpr float looseHeapReach = 12;
+constexpr float lingerTime = 0.5f;
 /// From a torso's middle to the top of its head.
 constexpr float torsoToCrown = 5;
 /// The marker's middle hangs this far above the heap, and the tag this far above that.
@@ -35,9 +39,14 @@ void HeapMark::start() {
     marker_->setEnabled(false);
 }
 
-void HeapMark::lateUpdate(float) {
+void HeapMark::lateUpdate(float dt) {
     const bool own = object().name() == objects::localPlayer && !health->deaded;
-    heapTop_ = own ? findHeap() : std::nullopt;
+    const std::optional<float> top = own ? findHeap(heapTop_ ? looseHeapReach : heapReach) : std::nullopt;
+    lingering_ = top ? lingerTime : std::max(lingering_ - dt, 0.0f);
+    if (top)
+        heapTop_ = top;
+    else if (lingering_ <= 0 || !own)
+        heapTop_.reset();
     marker_->setEnabled(heapTop_.has_value());
     if (heapTop_) showMarker(*heapTop_);
 }
@@ -47,13 +56,13 @@ void HeapMark::destroyed() {
 }
 
 /// Goes by the drawn poses, as the marker and the tag are drawn with them.
-std::optional<float> HeapMark::findHeap() const {
+std::optional<float> HeapMark::findHeap(float reach) const {
     const Vec3 own = object().drawnPose().position;
     int others = 0;
     float top = own.y;
     scene().forEachRunning<HealthAI>([&](HealthAI& fighter) {
         const Vec3 torso = fighter.object().drawnPose().position;
-        if (&fighter == health.get() || fighter.deaded || glm::distance(torso, own) >= heapReach) return;
+        if (&fighter == health.get() || fighter.deaded || glm::distance(torso, own) >= reach) return;
         ++others;
         top = std::max(top, torso.y);
     });

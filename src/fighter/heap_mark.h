@@ -30,12 +30,14 @@ private:
     void lateUpdate(float dt) override;
     void destroyed() override;
 
-    std::optional<float> findHeap() const;
+    /// The top of the heap of fighters within `reach` of this one, if there is one.
+    std::optional<float> findHeap(float reach) const;
     void showMarker(float top);
 
     /// On an object of its own, so that it stays upright whatever the torso does.
     Ref<SpriteRenderer> marker_;
     std::optional<float> heapTop_;
+    float lingering_ = 0;
 };
 
 } // namespace tf

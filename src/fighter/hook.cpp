@@ -9,11 +9,21 @@
 
 namespace tf {
 
+namespace {
+
+bool thrownByLocalPlayer(GameObject& hand) {
+    for (Ref<GameObject> part = hand; part; part = part->parent())
+        if (part->name() == objects::localPlayer) return true;
+    return false;
+}
+
+} // namespace
+
 void Hook::launch(const Throw& how) {
     constexpr float pushes = 20.0f;
     renderGrapple& rope = *object().get<renderGrapple>();
     rope.LHT = how.lineStart;
-    rope.Setup(how.colour);
+    rope.Setup(how.colour, thrownByLocalPlayer(*how.lineStart));
     hand = how.lineStart->parent();
     Setup(how.colour);
     for (const Ref<Collider>& part : how.thrower)

@@ -23,11 +23,9 @@ struct Placed {
     bool own;
 };
 
-Rect areaOf(const WorldText& text, const View& view, Fonts& fonts) {
-    const Font font{text.size * view.pixelsPerUnit};
-    const Vec2 half = Vec2(fonts.width(text.text, font), font.size) * 0.5f + margin;
-    const Vec2 middle = view.toScreen(text.object().drawnPose().position);
-    return {middle - half, middle + half};
+Rect areaOf(const WorldText& text, const View& view) {
+    const WorldText::Placement placed = text.place(view, text.object().drawnPose());
+    return {placed.corner - margin, placed.corner + placed.extent + margin};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -42,7 +40,7 @@ void NameTagFade::lateUpdate(float dt) {
     scene().forEachRunning<SyncName>([&](SyncName& tag) {
         if (!tag.text || tag.text->text.empty()) return;
         const bool own = tag.parent && tag.parent->name() == objects::localPlayer;
-        tags.push_back({&*tag.text, areaOf(*tag.text, view, game().fonts()), own});
+        tags.push_back({&*tag.text, areaOf(*tag.text, view), own});
     });
     // Oldest first already; this device's own tag goes before all.
     std::ranges::stable_partition(tags, &Placed::own);

@@ -6,16 +6,17 @@
 
 namespace tf {
 
-void renderGrapple::Setup(Color syncedC) {
-    color = syncedC;
+void renderGrapple::Setup(Color syncedC, bool byLocalPlayer) {
+    const RopeLook& look = byLocalPlayer ? own : others;
+    color = byLocalPlayer ? own.color : syncedC;
     lineRenderer->material.setColor(Material::mainColor, color);
+    lineRenderer->width = look.width;
+    lineRenderer->outline = look.outline;
 }
 
 void renderGrapple::lateUpdate(float) {
-    constexpr float lineWidth = 0.4f;
     const Vec3 end = object().drawnPose().position;
     lineRenderer->points = {LHT ? LHT->drawnPose().position : end, end};
-    lineRenderer->width = lineWidth;
 }
 
 void SpawnGrappleGraphic::start() {

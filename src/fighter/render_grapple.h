@@ -8,15 +8,25 @@ namespace tf {
 
 class LineRenderer;
 
-/// Draws the line from the hand to the hook.
+/// How a rope is drawn.
+struct RopeLook {
+    Color color = colors::white;
+    float width = 0.4f;
+    float outline = 0;
+};
+
+/// Draws the line from the hand to the hook: in the thrower's colour, or, for this device's player, in a
+/// colour of its own that is never a fighter's, so that the player's rope stands out from the bots'.
 class renderGrapple final : public Component {
 public:
     Ref<LineRenderer> lineRenderer;
     /// Where the line starts.
     Ref<GameObject> LHT;
     Color color = colors::white;
+    RopeLook others;
+    RopeLook own;
 
-    void Setup(Color syncedC);
+    void Setup(Color syncedC, bool byLocalPlayer = false);
 
 private:
     void lateUpdate(float dt) override;

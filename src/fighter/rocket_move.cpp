@@ -31,6 +31,11 @@ Routine RocketMove::ignite() {
     MouseFollower = ragdoll->find(objects::aimPoint);
     rb = object().get<RigidBody>();
     spawnRocket = ragdoll->get<SpawnRocketAI>();
+}
+
+/// The pod opens at the end of the frame in which it links up, so an engine started only then would never be
+/// heard: it roars from the first frame, as loud as the listener hears it.
+Routine RocketMove::roar() {
     audioSource->volume = 0.0f;
     audioSource->loop = true;
     audioSource->play();

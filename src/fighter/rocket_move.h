@@ -18,13 +18,17 @@ public:
     Ref<GameObject> ragdoll;
 
 private:
-    void start() override { run(ignite()); }
+    void start() override {
+        run(roar());
+        run(ignite());
+    }
     void update(float dt) override;
     void lateUpdate(float dt) override;
     void physicsStep(float dt) override;
     void contactBegan(const Contact& contact) override;
 
     Routine ignite();
+    Routine roar();
     void tieToPassenger();
     void explode();
 

@@ -30,11 +30,11 @@ private:
     void wear(const std::vector<Sprite>& skin);
 };
 
+/// The skin that the player chose, or the default one where the store names no skin of the shop.
+int chosenSkin(Game& game);
+
 /// A player's looks as an honest peer sends them: an opaque colour, since a clear one would hide the body,
 /// and a skin of the shop.
 bool honestLooks(const Component& asker, Color color, int skin);
-
-/// The skin that the player chose, or the default one where the store names no skin of the shop.
-int chosenSkin(Game& game);
 
 } // namespace tf

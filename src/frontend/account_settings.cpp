@@ -8,6 +8,8 @@
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 
+#include <algorithm>
+
 namespace tf {
 
 void AccountSettings::awake() {
@@ -39,10 +41,12 @@ void AccountSettings::UpdateCount() {
     log::debug("Updated Achievement COUNT");
 }
 
+/// No play leaves a count below 0, whatever a hand has written.
 void Achieve::start() {
-    wins = prefs().getInt(prefKeys::wins);
-    seconds = prefs().getInt(prefKeys::secondsSurvived);
-    kills = prefs().getInt(prefKeys::ownKills);
+    const auto count = [&](const std::string& key) { return std::max(prefs().getInt(key), 0); };
+    wins = count(prefKeys::wins);
+    seconds = count(prefKeys::secondsSurvived);
+    kills = count(prefKeys::ownKills);
     winsText->text = std::to_string(wins);
     secondsText->text = std::to_string(seconds);
     killsText->text = std::to_string(kills);

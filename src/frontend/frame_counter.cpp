@@ -1,5 +1,7 @@
 #include "frontend/frame_counter.h"
 
+#include "engine/game.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "frontend/stored_settings.h"
@@ -23,6 +25,7 @@ void ShowFPS::start() {
 
 void ShowFPS::FPSSwitch() {
     stored::showFPS.flip(prefs());
+    prefs().save();
     showStored();
 }
 
@@ -43,7 +46,9 @@ const char* ShowFPS::labelFor(bool shown) {
     return shown ? "Hide FPS" : "Show FPS";
 }
 
-void UpdateFPS::update(float dt) {
+/// From the frames' real length, since game time stops short at a tenth of a second a frame.
+void UpdateFPS::update(float) {
+    const float dt = game().clock().realFrameTime();
     if (dt <= 0) return;
     totalFramesTime = totalFramesTime > 0 ? glm::mix(totalFramesTime, dt, smoothing) : dt;
     fpsTotal += 1 / totalFramesTime;

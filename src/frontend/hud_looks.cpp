@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "fighter/player_control.h"
+#include "frontend/esc_menu.h"
 #include "match/level_records.h"
 #include "match/level_start.h"
 #include "shared/names.h"
@@ -40,8 +41,14 @@ void StartNote::update(float dt) {
     goal->text = goalOf(shared<SyncData>());
     goal->color.a = std::clamp(std::min(age_, goalTime - age_) / fadeTime, 0.0f, 1.0f);
     moved_ = moved_ || playerHasMoved();
-    strip->alpha = moved_ ? std::max(strip->alpha - dt / fadeTime, 0.0f) : 1.0f;
+    strip->alpha = moved_ ? std::max(strip->alpha - dt / fadeTime, 0.0f) : paused() ? 0.0f : 1.0f;
     if (age_ > goalTime && strip->alpha <= 0) object().setActive(false);
+}
+
+/// The pause menu lists every control, and the strip's ends would show at its sides.
+bool StartNote::paused() {
+    if (!pause_) pause_ = scene().first<EscMenu>();
+    return pause_ && pause_->state;
 }
 
 /// By the keys, the sticks or the mouse: whatever walks or jumps.
@@ -51,7 +58,9 @@ bool StartNote::playerHasMoved() {
     return player_ && (player_->a || player_->d || player_->space);
 }
 
+/// The controls strip would lie under the panel's buttons, so the start's note goes with the match.
 void EndPanel::switchedOn() {
+    if (const auto note = scene().first<StartNote>()) note->object().setActive(false);
     object().get<AudioSource>()->playOneShot(localFighterDead(scene()) ? soundIfDead : sound,
                                              shared<SyncData>().sfx * fanfareVolume);
     const auto group = object().get<CanvasGroup>();

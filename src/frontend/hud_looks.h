@@ -7,11 +7,13 @@
 namespace tf {
 
 class CanvasGroup;
+class EscMenu;
 class Graphic;
 class PlayerControl;
 class Text;
 
-/// Tells the goal, for a moment after its cue has gone, and the main controls, until the player has moved.
+/// Tells the goal, for a moment after its cue has gone, and the main controls, until the player has moved;
+/// the pause menu, which lists them all, takes their place while it is open.
 class StartNote final : public Component {
 public:
     Ref<GameObject> cue;
@@ -21,10 +23,12 @@ public:
 private:
     void update(float dt) override;
     bool playerHasMoved();
+    bool paused();
 
     float age_ = 0;
     bool moved_ = false;
     Ref<PlayerControl> player_;
+    Ref<EscMenu> pause_;
 };
 
 /// Greets the end of a match with a sound. Its buttons wait a moment, since the player is still firing.

@@ -18,18 +18,29 @@ constexpr float shakeWidth = 9;
 
 } // namespace
 
-void MenuNote::show(std::string line) {
+void MenuNote::show(std::string line, Ref<Panel> page) {
     text->text = std::move(line);
+    page_ = page;
     openPanel(object());
     after(shownSeconds, [this, shown = ++shown_] {
-        if (shown == shown_) closePanel(object());
+        if (shown == shown_) close();
     });
+}
+
+void MenuNote::update(float) {
+    if (page_ && !page_->isOpen()) close();
+}
+
+void MenuNote::close() {
+    ++shown_;
+    page_ = {};
+    closePanel(object());
 }
 
 void LockedNote::Explain() {
     if (shakeLeft_ <= 0) home_ = padlock->offset();
     shakeLeft_ = shakeSeconds;
-    if (const auto note = scene().first<MenuNote>()) note->show(why);
+    if (const auto note = scene().first<MenuNote>()) note->show(why, object().nearest<Panel>());
 }
 
 /// A fading sway to either side, which ends where it began.

@@ -7,20 +7,26 @@
 
 namespace tf {
 
+class Panel;
 class RectTransform;
 class Text;
 
-/// A short line for the player at the foot of the menu, which goes away by itself.
+/// A short line for the player beside the menu's tab bar, which goes away by itself, and at once with the
+/// page that it speaks of.
 class MenuNote final : public Component {
 public:
     static constexpr float shownSeconds = 3;
 
     Ref<Text> text;
 
-    void show(std::string line);
+    void show(std::string line, Ref<Panel> page = {});
 
 private:
+    void update(float dt) override;
+    void close();
+
     int shown_ = 0;
+    Ref<Panel> page_;
 };
 
 /// Says why a locked control does nothing: its padlock shakes, and the menu's note gives the reason.

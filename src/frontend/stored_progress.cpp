@@ -5,8 +5,10 @@
 #include "frontend/buy_item.h"
 #include "frontend/counters.h"
 #include "frontend/frame_counter.h"
+#include "frontend/player_identity.h"
 #include "frontend/stored_settings.h"
 #include "match/set_maps_and_gamemodes.h"
+#include "shared/pref_keys.h"
 
 namespace tf {
 
@@ -24,6 +26,7 @@ void StoredProgress::update(float) {
     for (const Ref<ShowFPS>& counter : scene().all<ShowFPS>()) counter->showStored();
     applyVolumes(game());
     applyDisplaySettings(game());
+    renamePlayer(game(), prefs().getString(prefKeys::name));
 }
 
 } // namespace tf

@@ -6,7 +6,7 @@ namespace tf {
 
 /// Shows the stored progress afresh whenever the store reads its file again, as when this game takes the
 /// saving over from another one that bought and changed settings meanwhile: the balance, the shop's cards,
-/// the maps and modes that can be chosen, the volumes, the display and the frame counter.
+/// the maps and modes that can be chosen, the volumes, the display, the frame counter and the player's name.
 class StoredProgress final : public Component {
 private:
     void start() override;

@@ -71,7 +71,7 @@ void HostServer::StartServer() {
                      "Disconnected from server, you can now host your own!")) {
         return;
     }
-    if (hostOnFreePort(game())) returnToHomeScreen(scene(), "Canvas/Host");
+    if (hostOnFreePort(game(), true)) returnToHomeScreen(scene(), "Canvas/Host");
 }
 
 void HostServer::EditPort(const std::string& port) {

@@ -54,7 +54,7 @@ Routine LevelStart::launch() {
         network().stop();
         while (network().active()) co_await nextFrame();
         shared<SyncData>().serverName = shared<SyncData>().name + serverNameSuffix();
-        if (!hostOnFreePort(game())) co_return;
+        if (!hostOnFreePort(game(), false)) co_return;
     }
     run(WaitForServer());
 }

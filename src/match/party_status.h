@@ -6,7 +6,8 @@ namespace tf {
 
 class Text;
 
-/// Says on the home screen whether this device is hosting, calling or a guest. Offline it shows nothing.
+/// Says on the home screen whether this device is hosting, calling or a guest. Offline, and while hosting
+/// alone without having chosen to, it shows nothing.
 class PartyStatus final : public Component {
 public:
     /// A panel, open while there is something to say and the home screen shows.

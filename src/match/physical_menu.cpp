@@ -34,6 +34,7 @@ void StartGame::StartHost() {
     started = true;
     shared<SyncData>().gameMode = gamemode;
     if (isHost) {
+        shared<SyncData>().hostChosen = true;
         network().startHost();
     } else {
         network().startClient();

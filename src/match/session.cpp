@@ -32,7 +32,8 @@ bool CheckPorts(Game& game) {
 
 } // namespace
 
-bool hostOnFreePort(Game& game) {
+bool hostOnFreePort(Game& game, bool chosen) {
+    game.shared().get<SyncData>().hostChosen = chosen;
     if (CheckPorts(game)) return game.network().startHost();
     game.network().reportError("Other servers use all the usual ports. Choose one on the Host page.");
     return false;

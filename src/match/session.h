@@ -13,8 +13,8 @@ class Scene;
 // The steps that the menu's host, join and level buttons have in common.
 
 /// Hosts on the current port, or on another if a discovered server has that one. False after telling the
-/// player why it could not.
-bool hostOnFreePort(Game& game);
+/// player why it could not. `chosen` if the player asked to host, rather than to play a level alone.
+bool hostOnFreePort(Game& game, bool chosen);
 
 /// Stops whichever role this device plays and shows the matching notice. False if it plays none.
 bool leaveSession(Game& game, const std::string& stoppedHosting, const std::string& disconnected);

@@ -39,6 +39,7 @@ Routine SetMapsAndGamemodes::publishAtEndOfFrame() {
 
 void SetMapsAndGamemodes::ToggleSetting(bool state) {
     prefs().setInt(key(), state ? 1 : 0);
+    prefs().save();
     publish(state);
 }
 

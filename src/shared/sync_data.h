@@ -60,6 +60,8 @@ struct SyncData {
     bool nextLevel = false;
     bool retryLevel = false;
     bool isCampaignLevel = false;
+    /// The player chose to host, rather than a level hosting for them alone.
+    bool hostChosen = false;
 
     // Key bindings.
     Key a = Key::A;

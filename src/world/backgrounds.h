@@ -46,6 +46,9 @@ public:
     /// The rig belongs to the menu, and makes no backdrop.
     bool inLoadScene = true;
 
+    /// The biome whose backdrop is shown or fading in; none in the menu.
+    const Biome* shown() const { return shown_; }
+
 private:
     static constexpr int checkPeriod = 60;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/room.h"
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -25,6 +27,9 @@ struct Biome {
     std::vector<Template> trees;
     Sprite background;
     Color backColor;
+    /// What the effects ring in, and the quiet bed of sound under the music.
+    Room room;
+    AudioClip ambience;
 };
 
 /// Every biome, in the order of their files. Their indexes run from 0 without gaps.

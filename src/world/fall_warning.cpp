@@ -30,12 +30,18 @@ constexpr float crackThrobRate = 2 * pi * 3.0f;
 constexpr float crackLowAlpha = 0.75f;
 /// A part wider than this cracks in two places.
 constexpr float crackSpacing = 16;
+/// The piece glows toward this and back, faster and deeper as its fall nears, which reads as danger on the
+/// ground of every biome.
+constexpr Color glowColor{1.0f, 0.42f, 0.3f, 1.0f};
+constexpr float deepestGlow = 0.7f;
+constexpr float firstGlowRate = 2 * pi * 2.0f;
+constexpr float lastGlowRate = 2 * pi * 5.0f;
 constexpr int mostCracks = 6;
 
 constexpr Color dustColor{0.93f, 0.88f, 0.8f, 0.85f};
 /// Puffs per second from each crack at the end of the warning, and in one go when the piece drops.
-constexpr float dustRate = 14;
-constexpr int dustBurst = 10;
+constexpr float dustRate = 24;
+constexpr int dustBurst = 16;
 
 /// The highest points of a solid outline, one per `crackSpacing` of its width.
 void topsOf(const Collider& collider, std::vector<Vec3>& tops) {
@@ -58,10 +64,10 @@ void shapeDust(ParticleSystem& dust) {
     dust.speed = {1.0f, 5.0f};
     dust.gravity = 10;
     dust.drag = 1.5f;
-    dust.radius = 2.5f;
-    dust.lifetime = {0.6f, 1.1f};
-    dust.size = {0.8f, 1.5f};
-    dust.endSize = 1.8f;
+    dust.radius = 4;
+    dust.lifetime = {0.7f, 1.3f};
+    dust.size = {1.2f, 2.2f};
+    dust.endSize = 2;
 }
 
 } // namespace
@@ -77,7 +83,7 @@ void FallWarning::begin(float duration) {
 void FallWarning::collectShaken() {
     for (const Ref<MeshRenderer>& mesh : object().allBelow<MeshRenderer>())
         if (!mesh->object().get<Collider>())
-            shaken_.push_back({mesh->object(), mesh->object().localPosition()});
+            shaken_.push_back({mesh, mesh->object().localPosition(), mesh->color});
 }
 
 /// Along the tops of the piece's solid parts, highest first, since that is where the fighters stand.
@@ -91,7 +97,7 @@ void FallWarning::openCracks() {
 
 void FallWarning::openCrack(Vec3 at) {
     float front = at.z;
-    for (const Shaken& part : shaken_) front = std::min(front, part.object->position().z);
+    for (const Shaken& part : shaken_) front = std::min(front, part.picture->object().position().z);
     GameObject& line = object().addChild("Crack");
     line.setPosition({at.x, at.y, front - nearer});
     cracks_.push_back(line.add<SpriteRenderer>(crack));
@@ -109,8 +115,14 @@ void FallWarning::lateUpdate(float dt) {
 void FallWarning::shake(float strength) {
     const float reach = lerp(firstShake, lastShake, strength);
     const Vec3 offset{reach * std::sin(age_ * shakeRateX), reach * std::sin(age_ * shakeRateY), 0};
-    for (const Shaken& part : shaken_)
-        if (part.object) part.object->setLocalPosition(part.rest + offset);
+    // The glow's rate rises with the strength, so its phase is the integral of the rate.
+    const float phase = age_ * (firstGlowRate + (lastGlowRate - firstGlowRate) * strength / 2);
+    const float glow = deepestGlow * (0.5f + 0.5f * strength) * (0.5f - 0.5f * std::cos(phase));
+    for (const Shaken& part : shaken_) {
+        if (!part.picture) continue;
+        part.picture->object().setLocalPosition(part.rest + offset);
+        part.picture->color = lerp(part.color, part.color * glowColor, glow);
+    }
     const float throb = lerp(crackLowAlpha, 1.0f, 0.5f + 0.5f * std::sin(age_ * crackThrobRate));
     for (const Ref<SpriteRenderer>& line : cracks_) {
         line->object().setLocalScale(Vec3{lerp(crackStartScale, 1.0f, strength), 1, 1});
@@ -123,8 +135,11 @@ void FallWarning::dropped() {
     if (std::exchange(dropped_, true)) return;
     age_ = duration_;
     tellStanders();
-    for (const Shaken& part : shaken_)
-        if (part.object) part.object->setLocalPosition(part.rest);
+    for (const Shaken& part : shaken_) {
+        if (!part.picture) continue;
+        part.picture->object().setLocalPosition(part.rest);
+        part.picture->color = part.color;
+    }
     for (const Ref<ParticleSystem>& dust : dust_) {
         dust->rate = 0;
         dust->emit(dustBurst);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -7,6 +8,7 @@
 
 namespace tf {
 
+class Drawable;
 class ParticleSystem;
 class SpriteRenderer;
 
@@ -31,8 +33,9 @@ public:
 
 private:
     struct Shaken {
-        Ref<GameObject> object;
+        Ref<Drawable> picture;
         Vec3 rest;
+        Color color;
     };
 
     void lateUpdate(float dt) override;

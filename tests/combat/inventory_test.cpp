@@ -139,6 +139,19 @@ TEST_F(Inventory, HandlingTheKitIsHeardFromWhereItHappens) {
     EXPECT_EQ(sounds, expected) << "the tenth round is the last";
 }
 
+TEST_F(Inventory, EveryChangeOfSlotIsHeardAlsoFromBareHandsToBareHands) {
+    int switches = 0;
+    match.host().game().audio().played.connect(host.healthOn(match.host()), [&](const Playback& sound) {
+        switches += sound.clip.name() == "gear/switch";
+    });
+    guest.press(Key::Digit3);
+    match.run(0.5f);
+    EXPECT_EQ(switches, 1);
+    guest.press(Key::Digit3);
+    match.run(0.5f);
+    EXPECT_EQ(switches, 1) << "the slot stayed";
+}
+
 TEST(WorldWeapons, SupplyDropRestocksAndClearsUp) {
     TestMatch supplied({.clients = 1, .arena = flatArena({300}), .mode = modes::supplyDrop});
     supplied.run(1);

@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "fighter/colour_setter_ai.h"
 #include "fighter/player_control.h"
+#include "fighter/render_grapple.h"
 #include "fighter/sync_name.h"
 #include "support/combatant.h"
 
@@ -67,6 +69,21 @@ TEST_F(OwnFighter, EachPeerDrawsItsOwnFighterOverTheOtherWithAnOutlineAndItsTagO
     EXPECT_FALSE(outlined(host.body())) << "the outline goes with its fighter's life";
 }
 
+TEST_F(OwnFighter, ItsRopeHasALookOfItsOwnOnItsDeviceAndTheFightersColourElsewhere) {
+    pointAt(host.game(), host.body().position() + Vec3{10, 30, 0});
+    match.run(0.1f);
+    host.game().setButton(MouseButton::right, true);
+    match.run(0.2f);
+    const auto ropeOn = [](TestGame& peer) { return peer.scene().first<renderGrapple>(); };
+    ASSERT_TRUE(ropeOn(host.game()) && ropeOn(guest.game()));
+    const Color bodyColour = host.body().get<ColourSetterAI>()->m_NewColor;
+    const renderGrapple& own = *ropeOn(host.game());
+    EXPECT_NE(own.color, bodyColour);
+    EXPECT_GT(own.lineRenderer->outline, ropeOn(guest.game())->lineRenderer->outline);
+    EXPECT_EQ(ropeOn(guest.game())->color, bodyColour) << "another peer shows the thrower's colour";
+    host.game().setButton(MouseButton::right, false);
+}
+
 TEST_F(OwnFighter, TheViewKeepsItsFighterWellInsideItHoweverFastItGoes) {
     const Camera& camera = *Camera::main(host.game().scene());
     for (const float x : {-80.0f, 90.0f}) {
@@ -95,11 +112,12 @@ TEST(OwnFighterInAHeap, IsMarkedInItsColourAboveTheHeapWithItsTagAboveThat) {
     ASSERT_TRUE(ownTag);
     const SyncName& tag = *ownTag;
 
-    // Three bots piled onto the fighter, then one of them thrown clear.
+    // Three bots piled onto the fighter, then one of them thrown clear for long enough that the mark goes.
     const Vec3 piled[] = {{-3, 0, 0}, {3, 0, 0}, {0, 6, 0}};
     for (const std::size_t onTop : {3u, 2u}) {
         SCOPED_TRACE(onTop);
-        for (int frame = 0; frame < 5; ++frame) {
+        const int frames = onTop < 3 ? 60 : 5;
+        for (int frame = 0; frame < frames; ++frame) {
             for (std::size_t i = 0; i < bots.size(); ++i)
                 bots[i]->object().setPosition(own.position() + (i < onTop ? piled[i] : Vec3{60, 0, 0}));
             match.step();

@@ -140,7 +140,9 @@ TEST(StickPage, WhatIsChosenThereIsWhatAMatchHas) {
     EXPECT_EQ(dragFarRight(), home) << "locked outside the edit mode";
     click(game, "Canvas/Sticks/Box/Body/Move");
     const Vec2 chosen = dragFarRight();
-    EXPECT_NEAR(chosen.x, game.game().display().size().x / 2, 0.5f);
+    const float panelLeft = rectAt(game, "Canvas/Sticks/Box")->frame().area.min.x;
+    EXPECT_NEAR(chosen.x, panelLeft - rectAt(game, preview)->frame().area.size().x / 2, 0.5f)
+        << "as far right as it goes without lying on the panel";
 
     ASSERT_TRUE(party.connect() && party.startMatch());
     party.run(2);
@@ -150,6 +152,28 @@ TEST(StickPage, WhatIsChosenThereIsWhatAMatchHas) {
     thumb.drag({80, 0});
     party.step(2);
     EXPECT_TRUE(localFighter(game).get<PlayerControl>()->d) << "a floating stick comes to the thumb";
+}
+
+// A stick dropped on the settings panel moves beside it, so that it covers none of the panel's labels.
+TEST(StickPage, AStickDroppedOnThePanelLeavesItsLabelsClear) {
+    TestGame game;
+    click(game, "Canvas/Minor/Settings");
+    click(game, "Canvas/SettingsMinor/Sticks");
+    click(game, "Canvas/Sticks/Box/Body/Move");
+    const Rect panel = rectAt(game, "Canvas/Sticks/Box")->frame().area;
+    for (const std::string stick : {"MovePreview", "AimPreview"}) {
+        const std::string ring = "Canvas/Sticks/" + stick + "/Ring";
+        {
+            Finger finger(game, rectAt(game, ring)->screenPosition());
+            finger.drag(panel.centre() - rectAt(game, ring)->screenPosition());
+            game.step(2);
+        }
+        game.step(2);
+        const Rect dropped = rectAt(game, ring)->frame().area;
+        const bool apart = dropped.max.x <= panel.min.x + 0.5f || dropped.min.x >= panel.max.x - 0.5f ||
+                           dropped.max.y <= panel.min.y + 0.5f || dropped.min.y >= panel.max.y - 0.5f;
+        EXPECT_TRUE(apart) << stick;
+    }
 }
 
 // A reset goes back to what a new profile starts with, and the hint speaks of the type that is shown.

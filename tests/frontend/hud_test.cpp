@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
+#include "fighter/player_control.h"
 #include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/sync_data.h"
@@ -88,6 +89,28 @@ TEST(Hud, AtTheSmallestWindowTheHudAndThePauseMenuCanBeRead) {
     EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << "the pause menu";
 }
 
+TEST(Hud, AtEverySizeNothingInTheHudOrThePauseMenuCoversAnything) {
+    TestMatch match({.arena = flatArena(), .bots = 1});
+    TestGame& game = match.host();
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        game.game().display().fitWindow(window);
+        match.run(0.5f);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the HUD at " << size;
+        game.tap(Key::Escape);
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the pause menu at " << size;
+        EXPECT_FALSE(visible(game, "PlayerUI/HUD/StartNote/Controls"))
+            << "its ends would show beside the menu";
+        click(game, "Pause/Panel/Menu/Box/Body/Options");
+        match.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << "the options at " << size;
+        for (int back = 0; back < 2; ++back) game.tap(Key::Escape), match.run(0.6f);
+    }
+}
+
 TEST(Hud, BothRowsOfSlotsFollowTheInventory) {
     TestMatch match({.clients = 1, .arena = flatArena({0})});
     TestGame& game = match.host();
@@ -160,11 +183,20 @@ TEST(EndPanels, AFreeForAllNamesItsWinnerAndAClientLeavesAlone) {
     ASSERT_TRUE(awaitPanel(match, guest, "ClientMatchOver"));
     EXPECT_TRUE(showsText(guest, "Players Left: 1"));
     for (TestGame& peer : match.games()) EXPECT_TRUE(showsText(peer, "Well DOne Guest"));
+    EXPECT_FALSE(showsText(match.host(), "needs a second player"));
 
     click(guest, button("ClientMatchOver", "Home"));
     match.run(4);
     EXPECT_EQ(guest.scene().name(), scenes::lobby);
     EXPECT_EQ(match.host().scene().name(), scenes::main);
+}
+
+TEST(EndPanels, AFreeForAllStartedAloneSaysItNeedsASecondPlayer) {
+    TestMatch match;
+    TestGame& game = match.host();
+    ASSERT_TRUE(awaitPanel(match, game, "MatchOver"));
+    EXPECT_TRUE(showsText(game, "Well DOne"));
+    EXPECT_TRUE(showsText(game, "A free-for-all needs a second player"));
 }
 
 TEST(EndPanels, CoverTheGhostsHintToFly) {
@@ -176,6 +208,43 @@ TEST(EndPanels, CoverTheGhostsHintToFly) {
     ASSERT_TRUE(game.scene().findTagged(tags::ownGhost)) << "a ghost flies behind the panel";
     EXPECT_TRUE(showsText(game, "The bots took this one."));
     EXPECT_FALSE(showsText(game, "You are out"));
+}
+
+// A player who never moved still has the controls strip at the foot of the screen; an end panel takes its
+// place, and at no size does any of its words or buttons lie over another.
+TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
+    enum class End { lost, won, lastStanding };
+    struct Case {
+        End end;
+        std::string panel;
+    };
+    const std::string strip = "PlayerUI/HUD/StartNote/Controls";
+    for (const auto& [end, panel] :
+         {Case{End::lost, "Lost"}, Case{End::won, "Won"}, Case{End::lastStanding, "MatchOver"}}) {
+        SCOPED_TRACE(panel);
+        const bool campaign = end != End::lastStanding;
+        TestMatch match({.clients = campaign ? 0 : 1, .bots = campaign ? 1 : 0, .health = 10000});
+        TestGame& game = match.host();
+        match.run(2);
+        ASSERT_TRUE(visible(game, strip));
+        switch (end) {
+        case End::lost: kill(localFighter(game)); break;
+        case End::won:
+            for (const Ref<BaseControl>& bot : game.scene().all<BaseControl>()) kill(bot->object());
+            break;
+        case End::lastStanding: kill(*copyOn(game, localFighter(match.client(0)))); break;
+        }
+        ASSERT_TRUE(awaitPanel(match, game, panel));
+        EXPECT_FALSE(visible(game, strip));
+        game.game().display().setFullScreen(false);
+        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                       PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+            game.game().display().fitWindow(window);
+            match.run(0.2f);
+            EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+            EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        }
+    }
 }
 
 /// A bot's bullet that hits the fighter's torso at once.

@@ -2,18 +2,22 @@
 #include "engine/game.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "fighter/sync_name.h"
 #include "frontend/canvas_setup.h"
 #include "frontend/escape.h"
 #include "frontend/panels.h"
+#include "frontend/player_identity.h"
 #include "shared/names.h"
 #include "shared/pref_keys.h"
 #include "shared/sync_data.h"
 #include "support/extra_arena.h"
 #include "support/ui_driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace tf {
@@ -94,12 +98,7 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     game.game().display().fitWindow({800, 600});
     const auto expectReadable = [&](const std::string& where) {
         game.run(1);
-        for (const std::string& text : unreadableTexts(game)) {
-            // The campaign's 21 cards share one page, too narrow for its lines at full size; they get the
-            // room once the page is turned in parts. Until then only their size may fall short.
-            if (where == "Campaign" && text.find(" with capitals ") != std::string::npos) continue;
-            ADD_FAILURE() << where << ": " << text;
-        }
+        for (const std::string& text : unreadableTexts(game)) ADD_FAILURE() << where << ": " << text;
     };
     expectReadable("the daily reward");
     click(game, "DailyReward(Clone)/Box/Body/OK");
@@ -114,6 +113,61 @@ TEST_F(Navigation, AtTheSmallestWindowEveryTextCanBeRead) {
     }
     game.tap(Key::Escape);
     expectReadable("the escape dialog");
+}
+
+// No control or text lies over another on any page, panel or dialog, from 4:3 to 21:9.
+TEST_F(Navigation, AtEverySizeNothingCoversAnything) {
+    const auto expectClear = [&](const std::string& where) {
+        game.run(1);
+        for (const std::string& pair : overlaps(game)) ADD_FAILURE() << where << ": " << pair;
+    };
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        const std::string size = fmt::format("at {}x{}, ", window.x, window.y);
+        expectClear(size + "home");
+        for (const MenuSection& section : menuSections()) {
+            click(game, "Canvas/Minor/" + section.button);
+            for (const MenuPage& page : section.pages) {
+                if (section.pages.size() > 1) click(game, section.bar + "/" + page.name);
+                expectClear(size + page.name);
+            }
+            click(game, section.bar + "/Back");
+        }
+        game.tap(Key::Escape);
+        expectClear(size + "the pause menu");
+        for (const std::string page : {"Options", "Keys"}) {
+            click(game,
+                  "Pause/Panel/" + std::string(page == "Keys" ? "Options" : "Menu") + "/Box/Body/" + page);
+            expectClear(size + "the pause menu's " + page);
+        }
+        for (int back = 0; back < 3; ++back) game.tap(Key::Escape), game.run(0.6f);
+    }
+}
+
+// The menu's fighter wears the longest name whole, and on the screen, wherever it stands beside a page.
+TEST_F(Navigation, TheMenuFightersLongestNameStaysWholeOnTheScreen) {
+    const std::string name = "Zoë the Magnific";
+    renamePlayer(game.game(), name);
+    game.game().display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{800, 600}, PixelSize{1280, 720}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        for (const std::string page : {"Main", "Settings"}) {
+            if (page != "Main") click(game, "Canvas/Minor/" + page);
+            game.run(1);
+            const WorldText& tag = *game.scene().first<SyncName>()->text;
+            const View view = Camera::main(game.scene())->view();
+            const WorldText::Placement placed = tag.place(view, tag.object().drawnPose());
+            const std::string where = fmt::format("{} at {}x{}", page, window.x, window.y);
+            EXPECT_EQ(placed.shown, name) << where;
+            EXPECT_GE(placed.corner.x, 0) << where;
+            EXPECT_LE(placed.corner.x + placed.extent.x, view.frameSize.x) << where;
+        }
+        game.tap(Key::Escape);
+        game.run(1);
+    }
 }
 
 // "Level 21", or any other, and its lock share a row of a narrow card, at every size.

@@ -74,6 +74,28 @@ TEST_F(Saves, WhatCannotBeSavedIsNeitherBoughtNorPaidOnScreen) {
     EXPECT_EQ(onDisk().getInt("Counters"), 425);
 }
 
+TEST_F(Saves, EverySettingThatCannotBeSavedIsTold) {
+    const LogCapture log;
+    launch();
+    launch();
+    click(game(), "DailyReward(Clone)/Box/Body/OK");
+    game().run(1);
+    fs::create_directory(file().string() + ".new");
+    click(game(), "Canvas/Minor/Settings");
+    for (int change = 0; change < 3; ++change) {
+        click(game(), "Graphics/Box/Body/Frame counter");
+        game().run(1.5f);
+        EXPECT_TRUE(showsText(game(), "Your progress cannot be saved")) << change;
+        closeMessage(game());
+        game().run(1.5f);
+        EXPECT_FALSE(showsText(game(), "Your progress cannot be saved"))
+            << change << ": retries say nothing new";
+    }
+    fs::remove(file().string() + ".new");
+    game().run(1.5f);
+    EXPECT_EQ(onDisk().getInt("showFPS"), 1) << "kept until it could be saved";
+}
+
 TEST_F(Saves, ADamagedSaveIsRestoredFromItsBackupAndThePlayerIsToldWhat) {
     launch();
     launch();
@@ -145,12 +167,14 @@ TEST_F(Saves, AGameThatTakesTheSavingOverShowsWhatIsOnTheDisk) {
 
     buyWindmillRidge(game());
     prefs().setInt("showFPS", 1);
+    prefs().setString("name", "Ada");
     quit();
     second.run(1.5f);
     ASSERT_TRUE(showsText(second, "Saving Again!"));
     EXPECT_EQ(drawnText(second, "Wallet/Balance/Amount"), "750");
     EXPECT_EQ(priceOf("Windmill Ridge"), "Owned!");
     EXPECT_TRUE(second.scene().find("NoDestroyCanvas/FPS")) << "the frame counter is shown";
+    EXPECT_EQ(second.shared<SyncData>().name, "Ada");
 }
 
 TEST_F(Saves, ADeletedSaveFolderGetsEveryStoreBack) {

@@ -59,6 +59,16 @@ TEST_F(SettingsPages, EveryChoiceTakesEffectAndSurvivesARestart) {
     }
 }
 
+TEST_F(SettingsPages, TheFrameCounterCountsRealFramesHoweverSlow) {
+    prefs().setInt("showFPS", 1);
+    launch();
+    for (const int rate : {2, 9, 30, 144}) {
+        // Time for the average to settle, and then for a whole display of settled frames.
+        for (int frame = 0; frame < 240; ++frame) game().game().frame(1.0f / static_cast<float>(rate));
+        EXPECT_TRUE(showsText(game(), "FPS: " + std::to_string(rate))) << rate;
+    }
+}
+
 TEST_F(SettingsPages, ThePauseMenuChangesOnlyWhatIsPressed) {
     click(game(), "Canvas/Minor/Settings");
     for (int i = 0; i < 3; ++i) press("Frame rate/Down");

@@ -14,7 +14,7 @@
 #include "support/shop_driver.h"
 #include "support/ui_driver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tf {
 namespace {
@@ -48,6 +48,33 @@ TEST_F(Shop, TheWalletHoldsItsBalanceToWhatItShowsWhole) {
         EXPECT_EQ(drawnText(game(), "Wallet/Balance/Amount"), shown) << stored;
         EXPECT_FALSE(showsText(game(), "could not be read")) << stored;
         EXPECT_EQ(onDisk().getInt("Counters"), std::stoi(shown)) << stored;
+    }
+}
+
+// The purchase dialogs and the daily reward read well and lie over nothing of their own, from 4:3 to 21:9.
+TEST_F(Shop, ItsDialogsAndTheDailyRewardAreClearAtEverySize) {
+    const auto expectClear = [&](const std::string& where) {
+        game().run(1);
+        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << where;
+        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << where;
+    };
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        now += day;
+        launch();
+        display().setFullScreen(false);
+        display().fitWindow(window);
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        expectClear("the daily reward at " + size);
+        click(game(), "DailyReward(Clone)/Box/Body/OK");
+        click(game(), "Canvas/Minor/Store");
+        for (const int balance : {1000, 0}) {
+            prefs().setInt("Counters", balance);
+            click(game(), cardOf(game(), "Astronaut"));
+            expectClear((balance ? "the purchase at " : "the failed purchase at ") + size);
+            game().tap(Key::Escape);
+            game().run(1.1f);
+        }
     }
 }
 

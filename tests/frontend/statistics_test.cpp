@@ -52,5 +52,16 @@ TEST(Statistics, EveryTileCountsWhatItsLabelSays) {
         << "the leaderboard's count keeps its meaning";
 }
 
+TEST(Statistics, ACountBelowZeroShowsAsNone) {
+    TestGame game;
+    for (const std::string& key : {prefKeys::wins, prefKeys::secondsSurvived, prefKeys::ownKills})
+        game.game().prefs().setInt(key, -500);
+    game.step(2);
+    click(game, "Canvas/Minor/Profile");
+    click(game, "Canvas/ProfileMinor/Statistics");
+    for (const char* caption : {"Wins", "Seconds survived", "Enemies killed"})
+        EXPECT_EQ(tile(game, caption), "0") << caption;
+}
+
 } // namespace
 } // namespace tf

@@ -118,6 +118,26 @@ TEST(MatchMenuArenas, AnArenaAddedAsAFileBecomesTheLastLevel) {
     EXPECT_EQ(game.scene().find("Maps/Half Pipe")->get<SetMapsAndGamemodes>()->id, 7);
 }
 
+// The word on a locked press lies over no control at any size, and goes as soon as its page does.
+TEST_F(MatchMenu, ALockedPressesWordCoversNothingAndGoesWithItsPage) {
+    const std::string why = "Buy the map Windmill Ridge in the shop, for 250 counters.";
+    game.game().display().setFullScreen(false);
+    click(game, "Canvas/Minor/SinglePlayer");
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        click(game, "PlayMinor/FreeForAll");
+        click(game, "Maps/Windmill Ridge");
+        game.run(0.6f);
+        ASSERT_TRUE(showsText(game, why));
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        click(game, "PlayMinor/Campaign");
+        game.run(0.6f);
+        EXPECT_FALSE(showsText(game, why)) << "the word goes with its page";
+    }
+}
+
 // More levels than the page has room for scroll into view, by wheel, keys, mouse and finger, on the smallest
 // and the widest screens, and the cards stay the size that they have with the shipped levels.
 TEST(MatchMenuArenas, EveryLevelScrollsIntoViewAndTheCardsKeepTheirSize) {
@@ -184,6 +204,46 @@ TEST(MatchMenuArenas, EveryLevelScrollsIntoViewAndTheCardsKeepTheirSize) {
         EXPECT_TRUE(showsText(
             game, fmt::format("Win Level {} to open Level {}.", assets.number() - 1, assets.number())));
         game.tap(Key::Home);
+    }
+}
+
+TEST(MatchMenuArenas, AnArenaWithoutItsPictureStopsTheGameAtItsStartNamingTheFile) {
+    AssetsWithExtraArena assets;
+    assets.dropPicture();
+    EXPECT_THAT([&] { TestGame game(TestGame::Content::tumblefire, assets.setup()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(assets.picture())));
+}
+
+// However many levels there are, the page opens where the next one to play is.
+TEST(MatchMenuArenas, TheCampaignPageOpensOnTheNextLevelToPlay) {
+    const AssetsWithExtraArena assets;
+    TestGame game(TestGame::Content::tumblefire, assets.setup());
+    constexpr float won = 50;
+    for (int level = 0; level < assets.number() - 1; ++level)
+        game.game().prefs().setFloat(prefKeys::levelRecord(level), won);
+    game.scene().load(scenes::lobby);
+    game.step(3);
+    click(game, "Canvas/Minor/SinglePlayer");
+    // Asking, as each drawing does, lays the page out.
+    GameObject& next = *game.scene().find("Levels/Level" + std::to_string(assets.number()));
+    EXPECT_TRUE(game.runUntil([&] { return reachable(game, next); }, 1));
+    EXPECT_FALSE(reachable(game, *game.scene().find("Levels/Level1")));
+}
+
+// The message dialog that refuses a bad number reads well and lies over nothing of its own, at every size.
+TEST_F(MatchMenu, TheMessageDialogIsClearAtEverySize) {
+    game.game().display().setFullScreen(false);
+    openPartyPage(game, "Join");
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        game.game().display().fitWindow(window);
+        typeInto(game, "Typed/Port", "70000");
+        game.tap(Key::Return);
+        game.run(1);
+        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        EXPECT_EQ(takeMessage(game), "Not a valid port number");
+        game.run(1);
     }
 }
 

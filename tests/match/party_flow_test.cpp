@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fighter/player_control.h"
+#include "fighter/spawn_rocket_ai.h"
 #include "match/host_server.h"
 #include "match/reconnect.h"
 #include "menu_steps.h"
@@ -13,6 +14,7 @@
 #include "shared/sync_data.h"
 #include "support/log_capture.h"
 #include "support/party.h"
+#include "support/test_match.h"
 #include "world/arena_catalogue.h"
 
 #include <gmock/gmock.h>
@@ -238,6 +240,32 @@ TEST(PartyStatus, SaysWhatThePartyIsClearOfTheNames) {
     click(party.host(), "Canvas/Minor/Store");
     party.run(1);
     EXPECT_FALSE(showsText(party.host(), "Hosting a party of 2")) << "only on the home screen";
+}
+
+TEST(PartyStatus, ShowsForAHostAloneOnlyIfThePlayerChoseToHost) {
+    {
+        Party alone(0);
+        TestGame& game = alone.host();
+        pressLevel(game, 1);
+        const auto outOfThePod = [&] {
+            const Ref<GameObject> fighter = game.scene().find(objects::localPlayer);
+            return fighter && fighter->get<SpawnRocketAI>()->podDestroyed;
+        };
+        ASSERT_TRUE(alone.runUntil(outOfThePod));
+        HealthAI& health = *localFighter(game).get<HealthAI>();
+        health.CmdUpdateHealth(health.health);
+        ASSERT_TRUE(alone.runUntil([&] { return visible(game, "PlayerUI/Lost"); }));
+        alone.run(panelGuardSeconds);
+        click(game, "PlayerUI/Lost/Box/Body/Home");
+        ASSERT_TRUE(alone.runUntil([&] { return game.scene().name() == scenes::lobby; }));
+        alone.run(2);
+        ASSERT_TRUE(networkOf(game).serverRunning()) << "the level's own host still runs";
+        EXPECT_FALSE(showsText(game, "Hosting"));
+    }
+    Party host(0);
+    hostOn(host.host(), "0");
+    host.run(2);
+    EXPECT_TRUE(showsText(host.host(), "Hosting: waiting for friends"));
 }
 
 } // namespace

@@ -50,8 +50,15 @@ AssetsWithExtraArena::AssetsWithExtraArena(const std::function<std::string(std::
                     fmt::format(R"("{}")", name));
     if (edit) text = edit(std::move(text));
     std::ofstream(folder_ / "arenas" / fmt::format("{:02}_last_stand.json", number_)) << text;
-    fs::copy_file(original / "art" / "arenas" / "1.svg",
-                  folder_ / "art" / "arenas" / fmt::format("{}.svg", number_));
+    fs::copy_file(original / "art" / "arenas" / "1.svg", folder_ / picture());
+}
+
+std::string AssetsWithExtraArena::picture() const {
+    return fmt::format("art/arenas/{}.svg", number_);
+}
+
+void AssetsWithExtraArena::dropPicture() {
+    fs::remove(folder_ / picture());
 }
 
 GameSetup AssetsWithExtraArena::setup() const {

@@ -19,6 +19,10 @@ public:
     GameSetup setup() const;
     /// Of the level that the added arena is, from 1.
     int number() const { return number_; }
+    /// Its card's picture, as the game names it.
+    std::string picture() const;
+    /// Takes the card's picture away again, as a designer might forget it.
+    void dropPicture();
     static constexpr std::string_view name = "Last Stand";
 
 private:

@@ -1,6 +1,7 @@
 #include "support/ui_driver.h"
 
 #include "engine/render/offscreen_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui.h"
 
 #include <fmt/core.h>
@@ -93,6 +95,14 @@ float contrast(Vec3 a, Vec3 b) {
     const float first = luminance(a);
     const float second = luminance(b);
     return (std::max(first, second) + flare) / (std::min(first, second) + flare);
+}
+
+std::string pathOf(const GameObject& object) {
+    return object.parent() ? pathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::max(glm::max(a.min, b.min), glm::min(a.max, b.max))};
 }
 
 /// Whether something drawn after the text, such as the shade behind a dialog, lies over its middle: a covered
@@ -195,6 +205,38 @@ std::vector<std::string> unreadableTexts(TestGame& game) {
             unreadable.push_back(fmt::format("\"{}\" at a contrast of {:.1f}:1", label->text, ratio));
     }
     return unreadable;
+}
+
+std::vector<std::string> overlaps(TestGame& game) {
+    struct Widget {
+        GameObject* object;
+        Rect area;
+    };
+    const std::vector<PlacedGraphic> placed = game.game().ui().placed();
+    std::vector<Widget> widgets;
+    for (auto entry = placed.begin(); entry != placed.end(); ++entry) {
+        GameObject& object = entry->graphic->object();
+        const auto label = object.get<Text>();
+        const bool control = object.get<Button>() || object.get<Toggle>() || object.get<InputField>();
+        if (entry->tint.a <= 0 || entry->frame.collapsed() ||
+            (!control && !(label && !label->text.empty())) ||
+            coveredLater(*entry, std::next(entry), placed.end()))
+            continue;
+        const Rect area =
+            control ? entry->frame.area : inkArea(game, *entry, *label, layOut(game, *label, *entry));
+        widgets.push_back({&object, intersection(area, entry->clip)});
+    }
+    constexpr float slack = 1;
+    std::vector<std::string> found;
+    for (auto a = widgets.begin(); a != widgets.end(); ++a)
+        for (auto b = std::next(a); b != widgets.end(); ++b) {
+            const Rect shared = intersection(a->area, b->area);
+            if (shared.size().x <= slack || shared.size().y <= slack || isWithin(*a->object, *b->object) ||
+                isWithin(*b->object, *a->object))
+                continue;
+            found.push_back(fmt::format("{} and {}", pathOf(*a->object), pathOf(*b->object)));
+        }
+    return found;
 }
 
 namespace {

@@ -18,6 +18,9 @@ bool showsText(TestGame& game, std::string_view words);
 /// Every text on the screen that is hard to read, and why: its capitals are under 9 pixels tall, or, below
 /// large sizes, its letters stand out less than 4.5 to 1 against what lies behind them.
 std::vector<std::string> unreadableTexts(TestGame& game);
+/// Every pair of controls and texts on the screen that lie over each other, where neither belongs to the
+/// other, by their paths. What a dialog covers does not count.
+std::vector<std::string> overlaps(TestGame& game);
 /// From side to side, in pixels, the part of the text's frame that its widest line covers as drawn.
 std::pair<float, float> textSpan(TestGame& game, std::string_view path);
 /// The lines of the text as drawn, shrunk and cut to fit, one after another.

@@ -64,13 +64,16 @@ TEST(ArenaFile, ThatNamesAPropWithoutAPictureIsRefusedWithThoseThatThereAre) {
 TEST(BiomeFile, IsRefusedWithItsNameAndField) {
     const std::string sound = R"({"name": "B", "BiomeIndex": 0, "background": "b", "grassColor": "#00ff00",
         "baseColor": "#000000", "trunkColor": "#000000", "rockColor": "#000000", "backColor": "#000000",
-        "trees": ["t", "t", "t"], "plants": ["p", "p", "p", "p"], "rocks": ["r", "r"]})";
+        "trees": ["t", "t", "t"], "plants": ["p", "p", "p", "p"], "rocks": ["r", "r"],
+        "room": {"decay": 1.5, "reflections": 0.3, "wet": 0.2}, "ambience": "a"})";
     const std::string second = replaced(sound, ": 0", ": 1");
     EXPECT_NO_THROW(readBiomes({Definition::parse(second), Definition::parse(sound)}));
     const Spoiling spoilings[] = {{": 1", ": 0", "BiomeIndex"},
                                   {": 1", ": 100", "BiomeIndex"},
                                   {"#00ff00", "green", "grassColor"},
-                                  {"\"t\", ", "", "trees"}};
+                                  {"\"t\", ", "", "trees"},
+                                  {"\"wet\": 0.2", "\"wet\": 2", "room.wet"},
+                                  {"\"decay\": 1.5", "\"decay\": 0", "room.decay"}};
     for (const auto& spoiling : spoilings) {
         const std::vector files{Definition::parse(sound),
                                 Definition::parse(replaced(second, spoiling.from, spoiling.to), "b.json")};

@@ -1,5 +1,6 @@
 #include "combat/ghost_movement.h"
 #include "combat/health_ai.h"
+#include "engine/audio/audio.h"
 #include "engine/net/network.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,6 +10,7 @@
 #include "support/test_match.h"
 #include "world/arena_catalogue.h"
 #include "world/backgrounds.h"
+#include "world/biome_sound.h"
 #include "world/chunk.h"
 #include "world/chunk_load.h"
 #include "world/color_terrain.h"
@@ -68,7 +70,7 @@ Color grassOf(TestGame& game) {
     return game.scene().find(groundParts::grass)->get<Drawable>()->color;
 }
 
-TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropIn) {
+TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropAndItsAmbienceIn) {
     TestMatch match({.clients = 1, .arena = meadow()});
     const GenerateTerrain& terrain = *match.host().scene().first<GenerateTerrain>();
     const Biome& biome = *terrain.BiomesCompare.front();
@@ -88,7 +90,12 @@ TEST(Terrain, EveryPeerShowsTheSameBiomeAndFadesItsBackdropIn) {
         EXPECT_EQ(grassOf(peer), biome.grassColor);
         EXPECT_EQ(layer(peer, 1)->sprite, biome.background);
         EXPECT_EQ(peer.scene().first<ColorBack>()->spr->color, biome.backColor);
+        const AudioSource& ambience = *peer.scene().first<BiomeSound>()->audioSource;
+        EXPECT_EQ(ambience.clip, biome.ambience);
+        EXPECT_GT(ambience.volume, 0.0f);
     }
+    for (const Biome& any : match.host().shared<BiomeCatalogue>().biomes)
+        EXPECT_GT(match.host().game().audio().length(any.ambience), 1.0) << any.name;
 }
 
 TEST(Terrain, ALateBiomeRecoloursAClientAndAnUnknownOneDoesNot) {

@@ -103,4 +103,15 @@ double repeatSimilarity(const FightSound& fight, Plays& plays) {
     return median(events);
 }
 
+void describeEvents(const FightSound& fight, Plays& plays) {
+    std::map<std::string, std::vector<double>> levels;
+    for (std::size_t play = 0; play < fight.plays.size(); ++play)
+        if (plays.level(play) > inaudible)
+            levels[fight.plays[play].playback.clip.name()].push_back(plays.level(play));
+    Studio studio(fight.audioFolder);
+    for (const auto& [event, each] : levels)
+        fmt::print(stderr, "{:>24}: {} plays, {} takes, median loudest 100 ms {:.1f} dBFS\n", event,
+                   each.size(), studio.takes(AudioClip(event)), median(each));
+}
+
 } // namespace tf::bench

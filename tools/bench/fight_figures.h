@@ -34,6 +34,8 @@ HitFigures hitFigures(const FightSound& fight, Plays& plays, double musicLevel);
 /// How many kinds of action that happened never made a sound that the listener heard. Each kind's count
 /// goes to the error output.
 int unheardActions(const FightSound& fight, Plays& plays);
+/// Each event's plays, takes and loudness at the listener, to the error output.
+void describeEvents(const FightSound& fight, Plays& plays);
 /// The median, over events, of how alike successive plays of one event sound.
 double repeatSimilarity(const FightSound& fight, Plays& plays);
 

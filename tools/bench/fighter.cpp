@@ -1,4 +1,5 @@
 #include "bench/random_player.h"
+#include "bench/rope_contrast.h"
 #include "bench/scenarios.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
@@ -220,6 +221,7 @@ void fighter() {
     swing(trial);
     report("joint_gap", trial.jointGap);
     measureCopyError();
+    report("rope_contrast_min", ropeContrastMin());
 }
 
 } // namespace tf::bench

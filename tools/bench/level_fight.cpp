@@ -7,6 +7,7 @@
 #include "shared/sync_data.h"
 #include "support/party.h"
 #include "world/arena_catalogue.h"
+#include "world/biome_sound.h"
 
 #include <stdexcept>
 
@@ -54,9 +55,19 @@ private:
     int grappleFrames_ = 0;
 };
 
+/// The music, and the ambience that lies under it.
+void silenceBed(TestGame& game) {
+    // The match's menus restore the stored settings as they start.
+    game.shared<SyncData>().volume = 0.0f;
+    for (const auto& ambience : game.scene().all<BiomeSound>()) {
+        ambience->setEnabled(false);
+        ambience->audioSource->volume = 0.0f;
+    }
+}
+
 } // namespace
 
-FightSound fightLevelOne(bool withMusic) {
+FightSound fightLevelOne(bool withBed) {
     Party party(0, TestGame::Content::tumblefire, {},
                 [](GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
     TestGame& game = party.host();
@@ -79,8 +90,7 @@ FightSound fightLevelOne(bool withMusic) {
     const std::size_t before = game.game().audio().recording().size();
     for (int frame = 0; frame < std::lround(fightSeconds / TestGame::frameLength); ++frame) {
         ear.frame = frame;
-        // The match's menus restore the stored settings as they start.
-        if (!withMusic) match.volume = 0.0f;
+        if (!withBed) silenceBed(game);
         Hand used = Hand::none;
         if (!player && game.scene().find(objects::localPlayer)) player.emplace(game, playerSeed);
         if (player) {

@@ -20,7 +20,8 @@ struct FightSound {
 };
 
 /// The first level and its one bot, fought by the scripted player, who also switches weapons by key and by
-/// wheel and reloads now and then, from the pods' descent on.
-FightSound fightLevelOne(bool withMusic);
+/// wheel and reloads now and then, from the pods' descent on. The bed is the music and the biome's ambience
+/// under it.
+FightSound fightLevelOne(bool withBed);
 
 } // namespace tf::bench

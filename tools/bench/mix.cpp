@@ -134,6 +134,7 @@ void reportBrawl() {
 void reportLevelOne() {
     const FightSound full = fightLevelOne(true);
     const FightSound effects = fightLevelOne(false);
+    // The ambience counts with the music, as the bed that the fight is heard over.
     const double musicLevel = medianLevel(musicOf(full.samples, effects.samples));
     Plays plays(full);
     Plays effectPlays(effects);
@@ -145,6 +146,7 @@ void reportLevelOne() {
     report("hit_minus_shot_db", hits.minusShot);
     report("repeat_similarity", repeatSimilarity(effects, effectPlays));
     report("unheard_actions", unheardActions(effects, effectPlays));
+    describeEvents(effects, effectPlays);
 }
 
 } // namespace

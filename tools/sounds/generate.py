@@ -35,6 +35,7 @@ except ModuleNotFoundError:
         raise
     os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON, *sys.argv])
 
+import ambience
 import fighter
 import gear
 import mastering
@@ -48,6 +49,8 @@ from tunes import TUNES
 OUTPUT = ROOT / "assets" / "audio"
 EFFECT_QUALITY = 4
 MUSIC_QUALITY = 3
+# A quiet bed under the music needs no more.
+AMBIENCE_QUALITY = 0
 
 
 def recipes():
@@ -59,8 +62,14 @@ def recipes():
             yield name, make, mastering.one_shot, loudness, EFFECT_QUALITY, takes.get(make, 1)
     for make, loudness in fighter.LOOP_LOUDNESS.items():
         yield f"fighter/{make.__name__}", make, mastering.seamless_loop, loudness, EFFECT_QUALITY, 1
+    for make, loudness in ambience.LOOP_LOUDNESS.items():
+        yield f"ambience/{make.__name__}", partial(_sides, make), mastering.stereo_loop, loudness, AMBIENCE_QUALITY, 1
     for name, tune in TUNES.items():
         yield f"music/{name}", partial(music.track, tune), music.mastered, music.LOUDNESS, MUSIC_QUALITY, 1
+
+
+def _sides(make, rng):
+    return [make(rng), make(rng)]
 
 
 def files(name, takes):

@@ -53,6 +53,12 @@ def seamless_loop(signal, decibels, overlap=0.25):
     return at_loudness(loop, decibels, average_loudness)
 
 
+def stereo_loop(pair, decibels):
+    """Two loops drawn apart, one for each side, brought to one loudness together."""
+    left, right = (seamless_loop(side, decibels) for side in pair)
+    return np.stack([left, right])
+
+
 def write_ogg(path, signal, quality):
     """A fixed stream serial makes the same signal give the same bytes."""
     channels = np.atleast_2d(signal)

@@ -59,7 +59,7 @@ void addOwnMark(const FighterRig& rig) {
     mark.outline = addSilhouette(rig, "Outline", underBody, outlineColor);
     mark.outline->spread = outlineWidth;
 
-    constexpr float markerScale = 1.6f;
+    constexpr float markerScale = 2.2f;
     constexpr int overEveryFighter = 100;
     auto& heap = rig.root->add<HeapMark>();
     heap.health = mark.health;

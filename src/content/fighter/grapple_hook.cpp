@@ -14,7 +14,10 @@ namespace {
 
 constexpr float radius = 0.6f;
 /// The fighters' own outline weight, so that the rope reads against a pale sky as well as a dark cave.
-constexpr float ropeOutline = 0.2f;
+constexpr RopeLook othersRope{.width = 0.4f, .outline = 0.2f};
+/// A pale mint that no fighter wears, bright against every dark backdrop, with a heavier outline than the
+/// others' for every pale one.
+constexpr RopeLook ownRope{.color = Color::hex(0xb8ffe0), .width = 0.5f, .outline = 0.3f};
 
 void buildClaw(GameObject& claw) {
     claw.add<SpriteRenderer>(Sprite("fighter/hook")).material.keepAccents = true;
@@ -48,8 +51,12 @@ void furnishHook(Hook& activator, float mass, float drag) {
 
     auto& line = hook.add<LineRenderer>();
     line.order = -1;
-    line.outline = ropeOutline;
-    hook.add<renderGrapple>().lineRenderer = line;
+    line.width = othersRope.width;
+    line.outline = othersRope.outline;
+    auto& rope = hook.add<renderGrapple>();
+    rope.lineRenderer = line;
+    rope.others = othersRope;
+    rope.own = ownRope;
     hook.add<SpawnGrappleGraphic>().grappleGraphic = {"GrappleClaw", buildClaw};
 }
 

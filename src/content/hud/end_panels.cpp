@@ -6,6 +6,7 @@
 #include "frontend/menu_looks.h"
 #include "frontend/update_ui.h"
 #include "match/get_winner_name.h"
+#include "match/lone_match_note.h"
 
 namespace tf {
 namespace {
@@ -101,6 +102,16 @@ private:
     UpdateUI& controller_;
 };
 
+/// A free-for-all needs somebody to fight, which a player who started one alone is told under the result.
+GameObject& withLoneNote(GameObject& panel) {
+    Text& line = addLabel(*panel.find("Box/Body"), "Alone",
+                          fromTop(messageDrop + messageHeight, waitingHeight), "", theme::note);
+    auto& note = line.object().add<LoneMatchNote>();
+    note.text = line;
+    note.message = "A free-for-all needs a second player: host, and have a friend join.";
+    return panel;
+}
+
 /// Has the panel's message written by a component whenever the panel opens.
 template <class Writer>
 GameObject& writtenBy(GameObject& panel) {
@@ -125,7 +136,7 @@ void addEndPanels(GameObject& canvas, UpdateUI& controller) {
         writtenBy<DefeatCause>(panels.forHost("Lost", defeat, {home(), retry(theme::green)}));
     controller.deadMessageClient = writtenBy<DefeatCause>(panels.forClient("ClientLost", defeat));
     controller.multiWonServer =
-        writtenBy<GetWinnerName>(panels.forHost("MatchOver", duel, {home(), nextMatch()}));
+        withLoneNote(writtenBy<GetWinnerName>(panels.forHost("MatchOver", duel, {home(), nextMatch()})));
     controller.clientMultiWon = writtenBy<GetWinnerName>(panels.forClient("ClientMatchOver", duel));
 }
 

@@ -4,6 +4,7 @@
 #include "content/ui/widgets.h"
 #include "engine/game.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/scroll_view.h"
 #include "match/level_start.h"
 #include "match/play_menu.h"
 #include "world/arena_catalogue.h"
@@ -13,7 +14,7 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 cardSize{204, 230};
+constexpr Vec2 cardSize{204, 262};
 constexpr float cardGap = 14;
 /// In the number's row, clear of the picture.
 constexpr Vec2 badgeSize{38, 38};
@@ -22,6 +23,13 @@ constexpr float numberTextSize = theme::smallestText;
 /// Big enough to read on the smallest window.
 constexpr float lineTextSize = theme::smallestText;
 constexpr float pictureWidth = 150;
+/// Room for one line of the card's text at its full size.
+constexpr float lineHeight = 40;
+/// The grade's line may come nearer the card's edges than the others.
+constexpr float gradeSide = 4;
+/// Outlined to stand out on any card's colour, and narrower than bold so that "Uncompleted" fits.
+constexpr TextLook gradeLook{
+    {lineTextSize, FontWeight::semibold}, theme::white, theme::label.outline, theme::label.shadow};
 constexpr float pictureTop = 8;
 
 struct CardLook {
@@ -51,14 +59,15 @@ Text& addLine(GameObject& card, std::string name, float top, float height, std::
 /// The level's components find the grade and the number by their places among the children. The arena's
 /// name may take two lines, so that no line needs to shrink.
 Image& dressCard(GameObject& card, const Level& level, int index) {
-    addLine(card, "Grade", 195, 32, "", theme::label.sized(lineTextSize));
-    addLine(card, "Arena", 132, 63, level.name, theme::label.sized(lineTextSize).wrapped());
-    addLine(card, "Number", 98, 34, "", theme::label.sized(numberTextSize), numberRight);
+    addLabel(card, "Grade", fromTop(218, lineHeight).inset(gradeSide, 0, gradeSide, 0), "", gradeLook);
+    addLine(card, "Arena", 138, 2 * lineHeight, level.name, theme::label.sized(lineTextSize).wrapped());
+    addLine(card, "Number", 98, lineHeight, "", theme::label.sized(numberTextSize), numberRight);
     addArenaPicture(card, index, pictureWidth, pictureTop);
     return addIcon(card, at(anchor::topRight, badgeOffset, badgeSize), "lock");
 }
 
 void addLevelButton(GameObject& grid, const Level& level, int index) {
+    const Ref<ScrollView> scroll = grid.nearest<ScrollView>();
     Image& surface = addSurface(grid, "Level" + std::to_string(index + 1), whole, theme::card);
     GameObject& card = surface.object();
     Image& badge = dressCard(card, level, index);
@@ -69,9 +78,12 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
     start.numBots = level.numBots;
     start.health = level.health;
     start.botHealth = level.botHealth;
-    start.progressKnown.connect(start, [&surface, &badge](StartCampaignLevel::Progress progress) {
+    start.progressKnown.connect(start, [&surface, &badge, scroll](StartCampaignLevel::Progress progress) {
         surface.color = lookFor(progress).color;
         badge.sprite = Sprite(std::string(lookFor(progress).badge));
+        // However many levels there are, the page opens on the next one to play.
+        if (progress == StartCampaignLevel::Progress::open && scroll)
+            scroll->reveal(surface.object().get<RectTransform>());
     });
     Button& button = makePressable(card, badge.object().get<RectTransform>());
     button.onClick.connect(start, &LevelStart::StartLevel);
@@ -83,7 +95,7 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
 } // namespace
 
 void buildCampaignPage(GameObject& body) {
-    // Three rows of cards fill the page; more levels scroll, so that the cards keep their size.
+    // The cards keep their size however many levels there are; the rows that the page has no room for scroll.
     GameObject& grid = addOpenScrollGrid(body, "Levels", whole, cardSize, cardGap);
     grid.get<GridLayout>()->reversed = true;
     grid.add<NumberLevels>();

@@ -45,8 +45,13 @@ constexpr Vec2 barEntrance{0, 120};
 /// Pages sit below the middle, clear of the tab bar.
 constexpr float pageDrop = 70;
 
-constexpr Vec2 noteSize{1100, 96};
-constexpr Vec2 noteEntrance{0, -160};
+/// Beside the tab bar, in the room that two tabs leave before the wallet.
+constexpr float noteLeft = theme::margin + backWidth + tabGap + 2 * (wideTabWidth + tabGap);
+constexpr float noteRight = Canvas::referenceSize.x + walletOffset.x - walletSize.x - tabGap;
+constexpr Vec2 noteSize{noteRight - noteLeft, theme::controlHeight};
+constexpr Vec2 noteOffset{(noteLeft + noteRight - Canvas::referenceSize.x) / 2, -barTop};
+constexpr Vec2 noteEntrance{0, 160};
+constexpr float notePadding = 12;
 /// Above the pages.
 constexpr int noteOrder = 50;
 
@@ -172,14 +177,15 @@ private:
     std::vector<Ref<GameObject>> panels_;
 };
 
-/// A line at the foot of the screen, for a word to the player that needs no answer.
+/// A word to the player that needs no answer, where it covers no control.
 void addMenuNote(GameObject& canvas) {
     GameObject& root =
-        addSurface(canvas, "Note", at(anchor::bottom, {0, theme::margin}, noteSize), theme::panel).object();
+        addSurface(canvas, "Note", onStage(anchor::top, noteOffset, noteSize), theme::panel).object();
     root.add<Canvas>().sortOrder = noteOrder;
     addPanelMotion(root, *root.get<RectTransform>(),
                    {panelStates::pageShown, panelStates::pageHidden, noteEntrance});
-    root.add<MenuNote>().text = addLabel(root, "Text", whole.inset(theme::margin, 0, theme::margin, 0), "");
+    root.add<MenuNote>().text = addLabel(root, "Text", whole.inset(notePadding, 0, notePadding, 0), "",
+                                         theme::body.sized(theme::smallestText).wrapped());
 }
 
 } // namespace

@@ -15,13 +15,15 @@ namespace {
 
 using Role = UpdateValue::Role;
 
-void addValue(GameObject& body, Rows& rows, const std::string& caption, Role role,
-              void (UpdateValue::*down)(), void (UpdateValue::*up)()) {
+/// The common shapes from 16:9 to 4:3, smallest first; the stepper also ends on the screen's own size.
+const std::vector<PixelSize> offeredResolutions{{960, 540},  {1024, 768},  {1280, 720},  {1366, 768},
+                                                {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+
+UpdateValue& addValue(GameObject& body, Rows& rows, const std::string& caption, Role role,
+                      void (UpdateValue::*down)(), void (UpdateValue::*up)()) {
     auto& value = body.add<UpdateValue>(role);
     value.text = addStepperRow(body, rows, caption, value, down, up);
-    if (role == Role::resolution)
-        value.resolutions = {{960, 540},  {1024, 768},  {1280, 720},  {1366, 768},
-                             {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    return value;
 }
 
 void addFullScreenRow(GameObject& body, Rows& rows) {
@@ -49,7 +51,8 @@ void addFrameCounterRow(GameObject& body, Rows& rows) {
 } // namespace
 
 void addGraphicsRows(GameObject& body, Rows& rows) {
-    addValue(body, rows, "Resolution", Role::resolution, &UpdateValue::ResDown, &UpdateValue::ResUp);
+    addValue(body, rows, "Resolution", Role::resolution, &UpdateValue::ResDown, &UpdateValue::ResUp)
+        .resolutions = offeredResolutions;
     addFullScreenRow(body, rows);
     addValue(body, rows, "Frame rate", Role::frameRate, &UpdateValue::FrameRateDown,
              &UpdateValue::FrameRateUp);

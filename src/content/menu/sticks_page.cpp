@@ -19,6 +19,8 @@ CanvasGroup& addPreview(GameObject& page, std::string name, Stick stick) {
 void addPreviews(GameObject& page, ControlSettings& settings) {
     settings.moveCanvas = addPreview(page, "MovePreview", Stick::move);
     settings.gunCanvas = addPreview(page, "AimPreview", Stick::aim);
+    for (const Ref<CanvasGroup>& preview : {settings.moveCanvas, settings.gunCanvas})
+        preview->object().child(0).get<MoveJoystick>()->panel = page.find("Box")->get<RectTransform>();
     settings.move = settings.moveCanvas->object().child(0).get<RectTransform>();
     settings.gun = settings.gunCanvas->object().child(0).get<RectTransform>();
 }

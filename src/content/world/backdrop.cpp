@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "world/backgrounds.h"
 #include "world/biome.h"
+#include "world/biome_sound.h"
 
 namespace tf {
 namespace {
@@ -30,7 +31,8 @@ void buildBackdrop(GameObject& root) {
 } // namespace
 
 void addBackdrop(GameObject& cameraRig) {
-    cameraRig.add<SpawnBackgrounds>().backGround = Template("Background", buildBackdrop);
+    auto& backgrounds = cameraRig.add<SpawnBackgrounds>();
+    backgrounds.backGround = Template("Background", buildBackdrop);
     if (const Ref<Camera> camera = cameraRig.get<Camera>()) camera->background = emptySky;
 
     GameObject& haze = cameraRig.addChild("Haze", hazePlace);
@@ -38,6 +40,11 @@ void addBackdrop(GameObject& cameraRig) {
     auto& tint = haze.add<ColorBack>();
     tint.spr = haze.add<SpriteRenderer>(Sprite("world/backdrops/haze"), colors::clear);
     tint.loadingCol = menuHaze;
+
+    GameObject& ambience = cameraRig.addChild("Ambience");
+    auto& place = ambience.add<BiomeSound>();
+    place.backgrounds = backgrounds;
+    place.audioSource = ambience.add<AudioSource>();
 }
 
 void addMenuBackdrop(Scene& scene, const Biome& biome) {

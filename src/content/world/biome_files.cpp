@@ -38,6 +38,14 @@ std::vector<std::string> readNames(const Definition& field, int count) {
     return names;
 }
 
+Room readRoom(const Definition& field) {
+    constexpr Bounds<float> decays{0.1f, 5.0f};
+    constexpr Bounds<float> shares{0.0f, 1.0f};
+    return {.decay = field.get("decay", decays),
+            .reflections = field.get("reflections", shares),
+            .wet = field.get("wet", shares)};
+}
+
 Biome readBiome(const Definition& file) {
     constexpr Bounds<int> indexes{0, 99};
     Biome biome;
@@ -54,6 +62,8 @@ Biome readBiome(const Definition& file) {
     for (const auto& art : readNames(file["rocks"], Biome::rockCount))
         biome.detail.push_back(detail(art, depths::rocks));
     for (const auto& art : readNames(file["trees"], Biome::treeCount)) biome.trees.push_back(tree(art));
+    biome.room = readRoom(file["room"]);
+    biome.ambience = AudioClip("ambience/" + file.get<std::string>("ambience"));
     return biome;
 }
 

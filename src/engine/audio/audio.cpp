@@ -1,10 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/ogg_file.h"
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 namespace tf {
 
@@ -13,6 +16,12 @@ namespace {
 // Wide enough to tell takes apart, narrow enough that a gun keeps its voice.
 constexpr float pitchSpread = 0.06f;
 constexpr float quietestGain = 0.84f; // -1.5 dB
+/// Sounds this close in their place left or right come from one place.
+constexpr float samePan = 0.1f;
+/// Beyond this many places in one frame, more copies of a sound join the first.
+constexpr std::size_t copiesPerFrame = 4;
+/// Far enough apart for the ear to count them, close enough to belong together.
+constexpr double followingCopy = 0.05;
 
 } // namespace
 
@@ -32,23 +41,40 @@ Audio::Voice Audio::play(const AudioClip& clip, Heard heard, Playing how) {
         return mixer_ ? mixer_->play(pathOf(clip), {.clip = clip, .heard = heard}, true) : 0;
     }
     // Handlers that run on every contact start one sound many times at once; together they would only clip.
-    if (const auto again = startedThisFrame_.find(clip.name()); again != startedThisFrame_.end()) {
-        Start& start = again->second;
-        if (heard.volume > start.volume && mixer_)
-            mixer_->setVolume(start.voice, {start.volume = heard.volume, heard.pan});
+    std::vector<Start>& starts = startedThisFrame_[clip.name()];
+    const auto samePlace = std::ranges::find_if(
+        starts, [&](const Start& start) { return std::abs(start.heard.pan - heard.pan) < samePan; });
+    if (samePlace != starts.end() || starts.size() >= copiesPerFrame) {
+        Start& start = samePlace != starts.end() ? *samePlace : starts.front();
+        if (heard.volume > start.heard.volume && mixer_) mixer_->setVolume(start.voice, start.heard = heard);
         return start.voice;
     }
     Playback playback = how == Playing::varied ? varied(clip, heard) : Playback{.clip = clip, .heard = heard};
     playback.take = nextTake(clip);
     played.emit(playback);
-    const Voice voice = mixer_ ? mixer_->play(pathOf(clip, playback.take), playback, false) : 0;
-    startedThisFrame_.emplace(clip.name(), Start{voice, heard.volume});
+    // Things that happen together in different places, such as pods landing, are heard one after another.
+    Voice voice = 0;
+    if (starts.empty())
+        voice = start(playback);
+    else
+        pending_.push_back({playback, gameTime_ + followingCopy * static_cast<double>(starts.size())});
+    starts.push_back({voice, heard});
     return voice;
 }
 
+Audio::Voice Audio::start(const Playback& playback) {
+    return mixer_ ? mixer_->play(pathOf(playback.clip, playback.take), playback, false) : 0;
+}
+
+void Audio::startDue() {
+    const auto due =
+        std::ranges::partition(pending_, [&](const Pending& pending) { return pending.due > gameTime_; });
+    for (const Pending& pending : std::ranges::subrange(due.begin(), pending_.end())) start(pending.playback);
+    pending_.erase(due.begin(), pending_.end());
+}
+
 Audio::Voice Audio::replay(const Playback& playback) {
-    if (length(playback.clip, playback.take) <= 0.0 || !mixer_) return 0;
-    return mixer_->play(pathOf(playback.clip, playback.take), playback, false);
+    return length(playback.clip, playback.take) > 0.0 ? start(playback) : 0;
 }
 
 /// Any take but the last, so that a hail of one event never sounds one recording twice running.
@@ -77,6 +103,13 @@ void Audio::stop(Voice voice) {
 
 double Audio::now() const {
     return mixer_ ? mixer_->music().now() : gameTime_;
+}
+
+void Audio::check(const AudioClip& clip) {
+    for (const std::string& path : pathsOf(clip))
+        if (OggFile(path).length() <= 0)
+            throw std::runtime_error("Cannot load the sound " + path +
+                                     ": it is missing or no Ogg Vorbis file");
 }
 
 double Audio::length(const AudioClip& clip, int take) {
@@ -111,6 +144,10 @@ void Audio::scheduleMusic(const AudioClip& clip, double time) {
     if (length(clip) > 0.0 && mixer_) mixer_->music().schedule(pathOf(clip), time);
 }
 
+void Audio::setRoom(const Room& room) {
+    if (mixer_) mixer_->setRoom(room);
+}
+
 void Audio::setMusicVolume(float volume) {
     if (mixer_) mixer_->music().setVolume(volume);
 }
@@ -118,6 +155,7 @@ void Audio::setMusicVolume(float volume) {
 void Audio::update(float dt) {
     startedThisFrame_.clear();
     gameTime_ += dt;
+    startDue();
     if (!mixer_) return;
     mixer_->music().refill();
     if (output_ != AudioOutput::recorded) return;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/room.h"
 #include "engine/core/random.h"
 #include "engine/scene/signal.h"
 
@@ -48,9 +49,10 @@ public:
     Audio(std::string folder, AudioOutput output, std::uint64_t seed = 0);
     ~Audio();
 
-    /// A clip that is started once more in the same frame only gets louder, if need be. When all voices are
-    /// busy the quietest gives way. 0 if nothing plays. A clip with several takes never plays the same take
-    /// twice in a row.
+    /// A clip that is started once more in the same frame at the same place only gets louder, if need be; at
+    /// another place it follows a moment later, so that several at once are heard as several. When all voices
+    /// are busy the quietest gives way. 0 if nothing plays yet. A clip with several takes never plays the
+    /// same take twice in a row.
     Voice play(const AudioClip& clip, Heard heard, Playing how);
     /// Plays exactly as an earlier play was heard, to study it alone.
     Voice replay(const Playback& playback);
@@ -65,7 +67,11 @@ public:
     double length(const AudioClip& clip, int take = 0);
     /// A clip is one file of its name, or a folder of that name with the takes 1.ogg, 2.ogg and so on.
     int takes(const AudioClip& clip);
+    /// Throws, naming the file, if a take of the clip cannot be opened as a sound.
+    void check(const AudioClip& clip);
     void scheduleMusic(const AudioClip& clip, double time);
+    /// The effects' room, which changes at once.
+    void setRoom(const Room& room);
     void setMusicVolume(float volume);
 
     void update(float dt);
@@ -75,7 +81,11 @@ public:
 private:
     struct Start {
         Voice voice;
-        float volume;
+        Heard heard;
+    };
+    struct Pending {
+        Playback playback;
+        double due;
     };
 
     const std::vector<std::string>& pathsOf(const AudioClip& clip);
@@ -84,6 +94,8 @@ private:
     }
     int nextTake(const AudioClip& clip);
     Playback varied(const AudioClip& clip, Heard heard);
+    Voice start(const Playback& playback);
+    void startDue();
 
     std::string folder_;
     AudioOutput output_;
@@ -92,7 +104,9 @@ private:
     std::map<std::string, std::vector<std::string>> takes_;
     std::map<std::string, int> lastTake_;
     /// The one-shots started in this frame, by clip.
-    std::map<std::string, Start> startedThisFrame_;
+    std::map<std::string, std::vector<Start>> startedThisFrame_;
+    /// Copies of a clip that were started in one frame with another, to follow it.
+    std::vector<Pending> pending_;
     Random variation_;
     double gameTime_ = 0.0;
     std::vector<float> recording_;

@@ -5,12 +5,14 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace tf {
 namespace {
@@ -82,12 +84,21 @@ Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_
         alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
     }
     music_.emplace();
+    if (!alcIsExtensionPresent(device_, ALC_EXT_EFX_NAME)) return;
+    alGenAuxiliaryEffectSlots(1, &roomSlot_);
+    alGenEffects(1, &reverb_);
+    alEffecti(reverb_, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+    setRoom({});
+    for (const Channel& channel : channels_)
+        alSource3i(channel.source, AL_AUXILIARY_SEND_FILTER, static_cast<int>(roomSlot_), 0, AL_FILTER_NULL);
 }
 
 Mixer::~Mixer() {
     alcSetThreadContext(context_);
     music_.reset();
     for (const Channel& channel : channels_) alDeleteSources(1, &channel.source);
+    if (roomSlot_) alDeleteAuxiliaryEffectSlots(1, &roomSlot_);
+    if (reverb_) alDeleteEffects(1, &reverb_);
     for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcSetThreadContext(nullptr);
     alcDestroyContext(context_);
@@ -101,6 +112,7 @@ Audio::Voice Mixer::play(const std::string& path, const Playback& playback, bool
     channel.voice = ++lastVoice_;
     channel.clip = playback.clip;
     channel.gain = playback.gain;
+    channel.looped = loop;
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, static_cast<int>(buffer));
     alSourcei(channel.source, AL_LOOPING, loop);
@@ -127,6 +139,17 @@ MusicStream& Mixer::music() {
     return *music_;
 }
 
+void Mixer::setRoom(const Room& room) {
+    alcSetThreadContext(context_);
+    if (!roomSlot_) return;
+    alEffectf(reverb_, AL_REVERB_DECAY_TIME,
+              std::clamp(room.decay, AL_REVERB_MIN_DECAY_TIME, AL_REVERB_MAX_DECAY_TIME));
+    alEffectf(reverb_, AL_REVERB_REFLECTIONS_GAIN, std::clamp(room.reflections, 0.0f, 1.0f));
+    // The slot takes a copy of the effect, so it is set again after every change.
+    alAuxiliaryEffectSloti(roomSlot_, AL_EFFECTSLOT_EFFECT, static_cast<int>(reverb_));
+    alAuxiliaryEffectSlotf(roomSlot_, AL_EFFECTSLOT_GAIN, std::clamp(room.wet, 0.0f, 1.0f));
+}
+
 void Mixer::render(std::span<float> samples) {
     alcRenderSamplesSOFT(device_, samples.data(), static_cast<int>(samples.size() / 2));
 }
@@ -144,7 +167,7 @@ bool Mixer::playing(const Channel& channel) {
 }
 
 /// The oldest copy of a sound gives way to a new one once there are enough of them; otherwise a free voice,
-/// or the quietest.
+/// or the quietest of those that end by themselves.
 Mixer::Channel& Mixer::channelFor(const AudioClip& clip) {
     Channel* oldestCopy = nullptr;
     int copies = 0;
@@ -156,7 +179,9 @@ Mixer::Channel& Mixer::channelFor(const AudioClip& clip) {
     if (copies >= voicesPerClip) return *oldestCopy;
     for (Channel& channel : channels_)
         if (!playing(channel)) return channel;
-    return *std::ranges::min_element(channels_, {}, &Channel::volume);
+    return *std::ranges::min_element(channels_, {}, [](const Channel& channel) {
+        return channel.looped ? std::numeric_limits<float>::infinity() : channel.volume;
+    });
 }
 
 unsigned Mixer::bufferOf(const std::string& path) {

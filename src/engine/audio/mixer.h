@@ -21,6 +21,8 @@ public:
     void setVolume(Audio::Voice voice, Heard heard);
     void stop(Audio::Voice voice);
     MusicStream& music();
+    /// Without the reverb extension the effects stay dry.
+    void setRoom(const Room& room);
     /// Mixes the next samples of a recorded output.
     void render(std::span<float> samples);
 
@@ -32,6 +34,8 @@ private:
         AudioClip clip;
         float gain = 1.0f;
         float volume = 0.0f;
+        /// Plays until it is stopped, so no other sound takes its place.
+        bool looped = false;
     };
 
     static bool playing(const Channel& channel);
@@ -44,6 +48,8 @@ private:
     std::array<Channel, 40> channels_;
     std::map<std::string, unsigned> buffers_;
     std::optional<MusicStream> music_;
+    unsigned roomSlot_ = 0;
+    unsigned reverb_ = 0;
     Audio::Voice lastVoice_ = 0;
 };
 

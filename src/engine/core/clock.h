@@ -13,11 +13,14 @@ public:
     std::uint64_t frame() const { return frame_; }
     /// The length of this frame; inside a physics step, the length of the step.
     float frameTime() const { return inStep_ ? stepLength : frameTime_; }
+    /// The length of this frame as it was handed in, however long a stall: what a frame counter counts.
+    float realFrameTime() const { return realFrameTime_; }
     /// How far the frame is between the last physics step and the next, from 0 to 1.
     float stepFraction() const { return static_cast<float>(unstepped_) / stepLength; }
 
     /// A stall counts as `longestFrame` only, so that catching up cannot cause the next one.
     void beginFrame(float seconds) {
+        realFrameTime_ = seconds;
         frameTime_ = seconds < longestFrame ? seconds : longestFrame;
         now_ += frameTime_;
         unstepped_ += frameTime_;
@@ -38,6 +41,7 @@ private:
     double unstepped_ = 0.0;
     std::uint64_t frame_ = 0;
     float frameTime_ = 0.0f;
+    float realFrameTime_ = 0.0f;
     bool inStep_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/prefs/preferences.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/companion_files.h"
 #include "engine/prefs/preference_format.h"
 #include "engine/services/files.h"
 
@@ -18,32 +19,16 @@ namespace fs = std::filesystem;
 
 /// Long enough to gather a dragged slider's changes, short enough to leave the write time within a second.
 constexpr float saveDelay = 0.8f;
-/// How often a store that only reads looks whether the other game has let go.
+/// How often a store looks whether it still holds the lock, or whether the other game has let go.
 constexpr float lockRetryDelay = 1;
-
-constexpr std::string_view inUseProblem = "another game is using the same save folder";
-
-fs::path beside(const fs::path& file, std::string_view ending) {
-    return fs::path(file) += ending;
-}
-
-fs::path backupOf(const fs::path& file) {
-    return beside(file, ".backup");
-}
 
 /// A name that no earlier unreadable file has taken.
 fs::path asideName(const fs::path& file) {
     for (int number = 1;; ++number) {
-        fs::path name = beside(file, ".unreadable-" + std::to_string(number));
+        fs::path name = companions::beside(file, ".unreadable-" + std::to_string(number));
         if (std::error_code error; fs::symlink_status(name, error).type() == fs::file_type::not_found)
             return name;
     }
-}
-
-/// A dangling link counts as a damaged file, not as none.
-bool present(const fs::path& file) {
-    std::error_code error;
-    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
 /// The system's messages start as sentences do, but here they end one.
@@ -74,18 +59,18 @@ bool eraseKey(Map& map, std::string_view key) {
     return true;
 }
 
-int clampedSum(int value, int amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, INT_MIN, INT_MAX));
-}
-
 } // namespace
 
 Preferences::Preferences() = default;
 
+int Preferences::sumWithin(int value, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, INT_MIN, INT_MAX));
+}
+
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
     makeFolder();
-    lock_ = FileLock::tryTake(beside(file_, ".lock"));
+    lock_ = FileLock::tryTake(companions::lockOf(file_));
     if (!lock_) tellInUse();
     load();
 }
@@ -123,7 +108,10 @@ int Preferences::getInt(std::string_view key, int fallback) const {
     return value ? *value : fallback;
 }
 
+/// A whole number is a number too, as a hand that edits the file would write it.
 float Preferences::getFloat(std::string_view key, float fallback) const {
+    if (const auto entry = values_.find(key); entry != values_.end())
+        if (const int* whole = std::get_if<int>(&entry->second)) return static_cast<float>(*whole);
     const float* value = find<float>(key);
     return value ? *value : fallback;
 }
@@ -138,7 +126,7 @@ void Preferences::setInt(std::string_view key, int value) {
 }
 
 int Preferences::add(std::string_view key, int amount) {
-    const int sum = clampedSum(getInt(key), amount);
+    const int sum = sumWithin(getInt(key), amount);
     store(key, sum);
     if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), amount});
     return sum;
@@ -156,7 +144,7 @@ void Preferences::erase(std::string_view key) {
     if (!has(key)) return;
     eraseKey(values_, key);
     eraseKey(foreign_, key);
-    changed_ = true;
+    markChanged();
     if (!file_.empty() && !lock_) waiting_.push_back({std::string(key), {}});
 }
 
@@ -169,26 +157,33 @@ void Preferences::set(std::string_view key, Value value) {
 }
 
 void Preferences::store(std::string_view key, Value value) {
-    if (eraseKey(foreign_, key)) changed_ = true;
+    if (eraseKey(foreign_, key)) markChanged();
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
+    markChanged();
+}
+
+void Preferences::markChanged() {
     changed_ = true;
+    untold_ = true;
 }
 
 bool Preferences::save() {
-    return write(true);
+    return write(Telling::everyChange);
 }
 
 bool Preferences::saveNow(const std::function<void()>& change) {
     const Values before = values_;
     const bool changedBefore = changed_;
+    const bool untoldBefore = untold_;
     const bool heldBefore = lock_ != nullptr;
     const auto waitingBefore = static_cast<std::ptrdiff_t>(waiting_.size());
     change();
-    if (write(false)) return true;
+    if (write(Telling::nothing)) return true;
     values_ = before;
     changed_ = changedBefore;
+    untold_ = untoldBefore;
     if (heldBefore && !lock_)
         waiting_ = changesSinceSaved();
     else
@@ -207,12 +202,14 @@ void Preferences::saveWhenDue(float elapsedSeconds) {
     }
     if (!changed_) return;
     unsavedSeconds_ += elapsedSeconds;
-    if (unsavedSeconds_ >= saveDelay) save();
+    if (unsavedSeconds_ >= saveDelay) write(Telling::firstFailure);
 }
 
-/// The player is told once when saving starts to fail, and once when it works again, since a full disk
-/// would otherwise fill the log and the screen.
-bool Preferences::write(bool tellPlayer) {
+/// The player is told once when saving works again, and when it starts to fail. A save asked for after a
+/// change of the player's that fails is told again, so that no setting is lost without a word; retries and
+/// the game's own bookkeeping tell nothing new, since a full disk would otherwise fill the log and the
+/// screen.
+bool Preferences::write(Telling telling) {
     unsavedSeconds_ = 0;
     if (!changed_ || file_.empty()) return true;
     if (stuck_ || !holdsLock()) return false;
@@ -222,21 +219,24 @@ bool Preferences::write(bool tellPlayer) {
     } catch (const std::system_error& error) {
         problem_ = inPlainWords(error.code());
         if (!failing_) log::error("Cannot save {}: {}", file_.string(), error.what());
-        if (!failing_ && tellPlayer) notices_.push_back(Notice::saveFailing);
+        if ((telling != Telling::nothing && !failing_) || (telling == Telling::everyChange && untold_)) {
+            notices_.push_back(Notice::saveFailing);
+            untold_ = false;
+        }
         failing_ = true;
         return false;
     }
     keepBackup(text);
     saved_ = {values_, foreign_};
     if (failing_) notices_.push_back(Notice::savingAgain);
-    changed_ = failing_ = false;
+    changed_ = failing_ = untold_ = false;
     return true;
 }
 
 void Preferences::load() {
     values_.clear();
     foreign_.clear();
-    if (!present(file_)) return;
+    if (!companions::present(file_)) return;
     const auto text = readFile(file_);
     if (auto contents = text ? decodePreferences(*text) : std::nullopt) {
         saved_ = *contents;
@@ -256,7 +256,7 @@ void Preferences::take(Contents contents) {
 
 /// A backup that a full disk keeps from being written stays as it was, one save behind at worst.
 void Preferences::keepBackup(const std::string& text) const {
-    const fs::path backup = backupOf(file_);
+    const fs::path backup = companions::backupOf(file_);
     if (readFile(backup) == text) return;
     try {
         replaceFile(backup, text);
@@ -267,8 +267,8 @@ void Preferences::keepBackup(const std::string& text) const {
 
 /// A damaged backup is kept aside too, since the next save would overwrite what may still be rescued.
 void Preferences::restoreBackup() {
-    const fs::path backup = backupOf(file_);
-    if (!present(backup)) {
+    const fs::path backup = companions::backupOf(file_);
+    if (!companions::present(backup)) {
         log::warn("No backup of {}: starting on defaults", file_.string());
         notices_.push_back(Notice::startedAfresh);
         return;
@@ -288,7 +288,7 @@ void Preferences::restoreBackup() {
 }
 
 fs::path Preferences::keepAside(const fs::path& file) {
-    const fs::path aside = asideName(file_);
+    fs::path aside = asideName(file_);
     std::error_code error;
     fs::rename(file, aside, error);
     if (!error) {
@@ -300,87 +300,6 @@ fs::path Preferences::keepAside(const fs::path& file) {
     stuck_ = true;
     notices_.push_back(Notice::saveFailing);
     return {};
-}
-
-void Preferences::tryToTakeOver() {
-    if (!takeLock()) return;
-    log::info("{} is free again: saving", file_.string());
-    notices_.push_back(Notice::takenOver);
-    save();
-}
-
-/// A game that holds the lock reads the file once, at the start, so it must never miss that it has lost the
-/// lock: a second game could then take it and write at the same time. It is looked at before every write
-/// and once a second, and taken again if it can be; if not, the store waits as one that never had it.
-bool Preferences::holdsLock() {
-    if (!lock_) return false;
-    if (lock_->stillHeld()) return true;
-    log::warn("The lock of {} has gone: taking it again", file_.string());
-    waiting_ = changesSinceSaved();
-    lock_.reset();
-    if (takeLock()) return true;
-    tellInUse();
-    return false;
-}
-
-/// What is on the disk goes on top of what another game may have written meanwhile; where the file has
-/// gone, with its folder perhaps, this store holds all there is and writes it whole.
-bool Preferences::takeLock() {
-    makeFolder();
-    lock_ = FileLock::tryTake(beside(file_, ".lock"));
-    if (!lock_) return false;
-    if (present(file_)) {
-        load();
-        ++reloads_;
-        for (const Change& change : waiting_) replay(change);
-        changed_ = changed_ || !waiting_.empty();
-    } else {
-        changed_ = true;
-    }
-    waiting_.clear();
-    return true;
-}
-
-std::vector<Preferences::Change> Preferences::changesSinceSaved() const {
-    std::vector<Change> changes;
-    for (const auto& [key, value] : values_) {
-        const auto saved = saved_.values.find(key);
-        if (saved == saved_.values.end() || saved->second != value) changes.push_back({key, value});
-    }
-    const auto noteErased = [&](const auto& saved) {
-        for (const auto& entry : saved)
-            if (!has(entry.first)) changes.push_back({entry.first, std::monostate{}});
-    };
-    noteErased(saved_.values);
-    noteErased(saved_.foreign);
-    return changes;
-}
-
-void Preferences::makeFolder() const {
-    std::error_code ignored;
-    fs::create_directories(fs::absolute(file_).parent_path(), ignored);
-}
-
-void Preferences::tellInUse() {
-    log::warn("{} is in use by another game: saving nothing until it closes", file_.string());
-    problem_ = inUseProblem;
-    notices_.push_back(Notice::inUse);
-}
-
-void Preferences::replay(const Change& change) {
-    std::visit(
-        [&](const auto& what) {
-            using What = std::decay_t<decltype(what)>;
-            if constexpr (std::is_same_v<What, std::monostate>) {
-                values_.erase(change.key);
-                foreign_.erase(change.key);
-            } else if constexpr (std::is_same_v<What, Value>) {
-                store(change.key, what);
-            } else {
-                store(change.key, clampedSum(getInt(change.key), what));
-            }
-        },
-        change.what);
 }
 
 } // namespace tf

@@ -20,8 +20,8 @@ class FileLock;
 /// The file is only ever replaced as a whole, so changes made between two saves reach the disk together or
 /// not at all. A key that is absent reads as the fallback. So does one that holds another kind of value,
 /// such as a newer version may write, and that key is named once in `takeResetKeys()`; a whole number too
-/// large for an int reads as the nearest int. Values that are never read or set stay as they were, and are
-/// written back on every save.
+/// large for an int reads as the nearest int, and a whole number reads as a float where one is asked for.
+/// Values that are never read or set stay as they were, and are written back on every save.
 ///
 /// One store writes a file at a time. A store that finds its file taken by another game only reads it, and
 /// keeps its own changes aside until that game lets go; then it reads the file again and makes them on top.
@@ -84,7 +84,8 @@ public:
     void erase(std::string_view key);
 
     /// Writes any changes out, and tells whether everything is on the disk now. A failure is logged, loses
-    /// nothing and is tried again later.
+    /// nothing and is tried again later; the player is told of it whenever changes made since the last word
+    /// could not be saved, so call this after a change that the player made.
     bool save();
     /// Makes the changes and saves them at once, for what the player must not see unless it is stored. If
     /// they cannot be saved they are taken back, and it returns false; the caller tells the player.
@@ -117,17 +118,22 @@ private:
         std::variant<std::monostate, Value, int> what;
     };
 
+    /// Without overflow.
+    static int sumWithin(int value, int amount);
     template <class T>
     const T* find(std::string_view key) const;
     void noteReset(std::string_view key) const;
     void set(std::string_view key, Value value);
     void store(std::string_view key, Value value);
+    void markChanged();
     void load();
     void take(Contents contents);
     void keepBackup(const std::string& text) const;
     void restoreBackup();
     std::filesystem::path keepAside(const std::filesystem::path& file);
-    bool write(bool tellPlayer);
+    /// What a failed write tells the player.
+    enum class Telling { nothing, firstFailure, everyChange };
+    bool write(Telling telling);
     void tryToTakeOver();
     bool holdsLock();
     bool takeLock();
@@ -152,6 +158,8 @@ private:
     mutable std::vector<std::string> untoldResets_;
     bool changed_ = false;
     bool failing_ = false;
+    /// Changes made since the player was last told that saving fails.
+    bool untold_ = false;
     /// The unreadable file could not be moved, and a save would fail on it every time.
     bool stuck_ = false;
     int reloads_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/main_loop.h"
 
+#include "engine/core/log.h"
 #include "engine/game.h"
 #include "engine/render/art.h"
 #include "engine/render/art/svg.h"
@@ -49,11 +50,20 @@ private:
         display.fitWindow(window_.pixels());
     }
 
-    /// The window appears with the first scene, already in the mode that the scene restored.
+    /// The window appears with the first scene, already in the mode that the scene restored. A minimised
+    /// window is not drawn, since nobody sees it and drawing is most of a frame's work.
     void show() {
         if (game_.scene().name().empty()) return;
         followDisplay();
         window_.reveal();
+        if (const bool away = window_.putAway(); away != putAway_) {
+            if (away)
+                log::debug("The window is put away: drawing nothing");
+            else
+                log::debug("The window is back: drawing again");
+            putAway_ = away;
+        }
+        if (putAway_) return;
         renderer_.drawToWindow(window_.pixels());
         window_.present();
     }
@@ -64,6 +74,7 @@ private:
     EventPump events_{game_, window_};
     std::optional<std::pair<PixelSize, bool>> mode_;
     std::optional<bool> verticalSync_;
+    bool putAway_ = false;
 };
 
 } // namespace

@@ -55,7 +55,7 @@ Definition::Definition(std::shared_ptr<const Document> document, const Json& nod
 
 Definition Definition::load(const fs::path& file) {
     const auto text = readFile(file);
-    if (!text) fail(file, "cannot be read");
+    if (!text) fail(file, "cannot be read: " + whyUnreadable(file));
     return parse(*text, file);
 }
 

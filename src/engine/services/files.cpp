@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -65,6 +66,21 @@ std::optional<std::string> readFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return contents;
+}
+
+std::string whyUnreadable(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::error_code error(errno, std::generic_category());
+    if (descriptor >= 0) {
+        // Opening a folder succeeds; reading it does not.
+        char byte = 0;
+        error = ::read(descriptor, &byte, 1) < 0 ? std::error_code(errno, std::generic_category())
+                                                 : std::make_error_code(std::errc::io_error);
+        ::close(descriptor);
+    }
+    std::string why = error.message();
+    if (!why.empty()) why.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(why.front())));
+    return why;
 }
 
 void replaceFile(const fs::path& file, std::string_view contents) {

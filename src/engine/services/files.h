@@ -13,6 +13,8 @@ std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_vi
 
 /// The whole of a regular file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+/// Why that file cannot be read, in the system's words: "permission denied", "is a directory".
+std::string whyUnreadable(const std::filesystem::path& file);
 
 /// Writes, syncs and renames, so that a kill or a power cut at any moment leaves the old contents or the
 /// new ones. Makes missing folders. Throws std::system_error, and then the old contents are untouched and

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_frame.h"
 
 namespace tf {
 
@@ -21,16 +22,21 @@ public:
     bool canScroll() const { return range_ > 0; }
     /// Towards the end, in canvas units.
     void scrollBy(float distance);
+    /// Scrolls as little as shows the whole of this part of the content, once the content has been laid out,
+    /// which happens when it first shows.
+    void reveal(Ref<RectTransform> part) { revealed_ = part; }
     /// Of the part that is in view, in canvas units.
     float pageHeight() const { return pageHeight_; }
 
 private:
     void lateUpdate(float dt) override;
     void showThumb(float viewHeight);
+    void scrollToReveal(const UiFrame& view);
 
     float position_ = 0;
     float range_ = 0;
     float pageHeight_ = 0;
+    Ref<RectTransform> revealed_;
 };
 
 } // namespace tf

@@ -96,6 +96,26 @@ TEST(MixerTest, AnEventWithTakesUsesThemAllAndNeverOneTwiceRunningButAFileOfItsO
     EXPECT_GT(mixing.audio().length(AudioClip("ui/win")), 1.0);
 }
 
+/// The first frame, counted from 0, in which a channel sounds.
+std::size_t onset(const std::vector<float>& samples, std::size_t channel) {
+    constexpr float audible = 0.01f;
+    for (std::size_t i = channel; i < samples.size(); i += 2)
+        if (std::abs(samples[i]) > audible) return i / 2;
+    return samples.size();
+}
+
+TEST(MixerTest, OneSoundStartedInOneFrameInTwoPlacesIsHeardTwiceOneAfterTheOther) {
+    constexpr double apart = 0.03;
+    std::vector<Playback> started;
+    Mixing mixing;
+    mixing.audio().played.connect(mixing.source(), [&](const Playback& sound) { started.push_back(sound); });
+    const std::vector<float>& mix = mixing.mix({{hookHit, {0.5f, -1.0f}}, {hookHit, {0.5f, 1.0f}}});
+    EXPECT_EQ(started.size(), 2u);
+    const std::size_t left = onset(mix, 0), right = onset(mix, 1);
+    ASSERT_LT(right, mix.size() / 2) << "the second is heard";
+    EXPECT_GT(static_cast<double>(right - left) / Audio::sampleRate, apart);
+}
+
 TEST(MixerTest, APileOfTheLoudestSoundsIsHeldAtFullScale) {
     Mixing mixing;
     std::vector<std::pair<AudioClip, Heard>> pile;

@@ -163,7 +163,8 @@ TEST(HeldAcknowledgements, GoBackOnlyToTheConnectionThatTheyWereHeldFor) {
     PeerPair pair;
     ASSERT_EQ(pair.peer().state, ENET_PEER_STATE_CONNECTED);
     HeldAcknowledgements held(pair.peers());
-    enet_list_clear(&pair.peer().acknowledgements);
+    // Those that the connection's own handshake left waiting come first.
+    std::vector<int> expected = waiting(pair.peer());
 
     owe(pair.peer(), 7);
     owe(pair.peer(), 8);
@@ -171,7 +172,8 @@ TEST(HeldAcknowledgements, GoBackOnlyToTheConnectionThatTheyWereHeldFor) {
     EXPECT_TRUE(waiting(pair.peer()).empty());
     owe(pair.peer(), 9);
     held.release();
-    EXPECT_EQ(waiting(pair.peer()), (std::vector{7, 8, 9}));
+    expected.insert(expected.end(), {7, 8, 9});
+    EXPECT_EQ(waiting(pair.peer()), expected);
 
     held.hold();
     enet_peer_reset(&pair.peer());

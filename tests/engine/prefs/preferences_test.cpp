@@ -90,6 +90,7 @@ TEST_F(PreferencesTest, AFileFromANewerVersionLosesNothing) {
         EXPECT_EQ(prefs.getInt("wins"), 3);
         EXPECT_EQ(prefs.getInt("huge"), INT_MAX);
         EXPECT_EQ(prefs.getInt("deep"), INT_MIN);
+        EXPECT_EQ(prefs.getFloat("wins"), 3.0f) << "a whole number is a number";
         EXPECT_EQ(prefs.takeResetKeys(), std::vector<std::string>{}) << "held to the range, not reset";
         EXPECT_TRUE(prefs.has("flag"));
         EXPECT_EQ(prefs.getInt("flag", 7), 7);
@@ -266,10 +267,17 @@ TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsTriedAgain) {
     EXPECT_FALSE(prefs.saveNow([&] { prefs.add("Counters", -100); }));
     EXPECT_EQ(prefs.getInt("Counters"), 375);
     EXPECT_EQ(prefs.takeNotices(), Notices{}) << "said once";
+    prefs.saveWhenDue(1);
+    EXPECT_EQ(prefs.takeNotices(), Notices{}) << "a retry tells nothing new";
+    prefs.setInt("showFPS", 1);
+    prefs.save();
+    EXPECT_EQ(prefs.takeNotices(), Notices{Notice::saveFailing})
+        << "a later change is not lost without a word";
 
     std::filesystem::remove(obstacle);
     prefs.saveWhenDue(1);
     EXPECT_EQ(Preferences(file).getInt("Counters"), 375);
+    EXPECT_EQ(Preferences(file).getInt("showFPS"), 1);
     EXPECT_EQ(prefs.takeNotices(), Notices{Notice::savingAgain});
 }
 

@@ -84,7 +84,8 @@ TEST(DefinitionTest, EveryComplaintNamesTheFileAndTheField) {
          "gun.json: kind: must be one of Gun, Fist"},
         {[&] { gun.list("parts")[0].get<Vec2>("at"); }, "gun.json: parts[0].at[1]: must be a number"},
         {[] { Definition::parse("{\n\"a\": }", "cut.json"); }, "cut.json: parse error at line 2"},
-        {[] { Definition::load("gone.json"); }, "gone.json: cannot be read"},
+        {[] { Definition::load("gone.json"); }, "gone.json: cannot be read: no such file or directory"},
+        {[] { Definition::load("/"); }, "/: cannot be read: is a directory"},
     };
     for (const auto& [read, start] : cases) EXPECT_EQ(complaintOf(read).substr(0, start.size()), start);
 }

@@ -4,8 +4,13 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace tf {
@@ -131,7 +136,12 @@ void Window::makeCurrent() {
 }
 
 void Window::reveal() {
-    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_HIDDEN) SDL_ShowWindow(window_.get());
+    if (std::exchange(revealed_, true)) return;
+    SDL_ShowWindow(window_.get());
+}
+
+bool Window::putAway() const {
+    return revealed_ && (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Window::present() {
@@ -141,8 +151,24 @@ void Window::present() {
         SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void showFailure(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+/// The box has a process of its own, since the system's box offers no way to close it after a while.
+void showFailure(const std::string& title, const std::string& message, std::chrono::seconds patience) {
+    const pid_t box = fork();
+    if (box < 0) return;
+    if (box == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+        _exit(EXIT_SUCCESS);
+    }
+    constexpr auto pollInterval = std::chrono::milliseconds(50);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (waitpid(box, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(box, SIGKILL);
+            waitpid(box, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
 }
 
 } // namespace tf

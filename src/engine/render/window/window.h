@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,10 @@ public:
     void takeKeyboard();
 
     void makeCurrent();
+    /// Shows the window the first time; after that the player, through the window manager, decides.
     void reveal();
+    /// Whether the player has minimised the window, or hidden it otherwise, since it was revealed.
+    bool putAway() const;
     void present();
 
 private:
@@ -52,10 +56,12 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     bool fullScreenDue_ = false;
+    bool revealed_ = false;
 };
 
 /// Shows a failure that stops the game in a box of its own, for a player who started it from a desktop and
-/// sees no terminal. Returns once the box is closed, or at once where there is no display.
-void showFailure(const std::string& title, const std::string& message);
+/// sees no terminal. Returns once the box is closed, at once where there is no display, and at the latest
+/// after `patience`, so that a start from a script, with nobody to close the box, still comes to an end.
+void showFailure(const std::string& title, const std::string& message, std::chrono::seconds patience);
 
 } // namespace tf
