@@ -1,6 +1,6 @@
 """Handling the kit: taking a weapon up, changing hands, a medkit, and a trigger with nothing behind it."""
 
-from dsp import after, glide, in_room, lowpass, mix, saw, swell
+from dsp import after, glide, in_room, lowpass, mix, saw, swell, varied
 from layers import clack, knock, ratchet, ring, scrape, thump, whoosh
 
 
@@ -13,8 +13,10 @@ def pickup(rng):
 
 def switch(rng):
     """One weapon slung, the next drawn: two quick clicks around a short rub of cloth."""
-    return in_room(rng, mix(0.5 * clack(rng, 2400, 0.05), after(0.03, 0.3 * scrape(rng, 0.12, 1300, 2200)),
-                            after(0.15, mix(clack(rng, 1800), 0.4 * knock(rng, 0.06, 700)))), 0.2, 0.1)
+    slung = 0.5 * clack(rng, varied(rng, 2400), 0.05)
+    rub = after(varied(rng, 0.03, 0.3), 0.3 * scrape(rng, varied(rng, 0.12, 0.2), varied(rng, 1300), varied(rng, 2200)))
+    drawn = after(varied(rng, 0.15, 0.15), mix(clack(rng, varied(rng, 1800)), 0.4 * knock(rng, 0.06, varied(rng, 700))))
+    return in_room(rng, mix(slung, rub, drawn), 0.2, 0.1)
 
 
 def medkit(rng):
@@ -31,5 +33,8 @@ def empty(rng):
     click = mix(clack(rng, 3200, 0.03), after(0.012, 0.5 * knock(rng, 0.04, 1900, 6)))
     return mix(click, after(0.05, 0.25 * ratchet(rng, 0.05, 2, 2600, 2300)))
 
+
+# A player switches all the time.
+TAKES = {switch: 3}
 
 LOUDNESS = {pickup: -17, switch: -20, medkit: -17, empty: -22}

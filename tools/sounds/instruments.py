@@ -43,6 +43,14 @@ def brass_lead(note, seconds):
 
 
 @lru_cache(maxsize=None)
+def square_lead(note, seconds):
+    """Hollow and hard: a square with its octave below, whose pitch snaps down into the note."""
+    pitch = _with_vibrato(note, seconds) * settle(seconds, 1.03, 1, 0.015)
+    tone = pulse(pitch) + 0.35 * pulse(pitch / 2, 0.25)
+    return peak_normalised(lowpass(tone, settle(seconds, 5200, 3000, 0.08), q=1.4)) * _held(seconds, 0.004, 0.65)
+
+
+@lru_cache(maxsize=None)
 def pluck(note, seconds):
     ring = seconds * 2.5
     pitch = steady(ring, hertz(note))

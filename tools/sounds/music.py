@@ -8,7 +8,7 @@ from mastering import at_loudness, average_loudness
 # Under the effects: a fight has to be heard over the band, not the other way round.
 LOUDNESS = -45
 BARS = 8
-# Level, place from left (-1) to right (1), and how much goes to the room.
+# Level, place from left (-1) to right (1), and how much goes to the room. Each tune changes some of it.
 DESK = {"lead": (0.42, 0, 0.3), "bells": (0.26, 0.3, 0.45), "pad": (0.1, -0.35, 0.4), "arpeggio": (0.13, 0.5, 0.35),
         "bass": (0.42, 0, 0), "kick": (0.7, 0, 0), "snare": (0.42, 0, 0.2), "hat": (0.16, -0.3, 0.1)}
 
@@ -77,9 +77,11 @@ def track(tune, rng):
     for index, (strain, players) in enumerate(tune.form):
         recording.section(index * BARS * 16, getattr(tune, strain), players)
 
+    desk = {**DESK, **tune.desk}
+
     def side(sign):
-        dry = sum(level * (1 + sign * place) * recording.tracks[player] for player, (level, place, _) in DESK.items())
-        send = sum(level * room * recording.tracks[player] for player, (level, _, room) in DESK.items())
+        dry = sum(level * (1 + sign * place) * recording.tracks[player] for player, (level, place, _) in desk.items())
+        send = sum(level * room * recording.tracks[player] for player, (level, _, room) in desk.items())
         repeats = echoes(after(0.01 * (sign + 1), 0.3 * recording.tracks["lead"]), 3 * recording.sixteenth, 0.35)
         return resized(mix(dry, repeats, reverberation(rng, send, 1.6)), recording.length)
 

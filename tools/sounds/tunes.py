@@ -4,7 +4,7 @@ A melody has eight eighths to a bar: "-" holds a note and "." rests. Chords are 
 drums repeat one bar of sixteenths; in the bass 1, 5 and 8 count from the chord's root.
 """
 
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from typing import Callable
 
 import instruments as band
@@ -40,6 +40,8 @@ class Tune:
     kit: dict
     # One bar of sixteenths, as steps above the chord's root; None rests.
     arpeggio: tuple
+    # The players that this tune sets apart from the shared desk: level, place and room.
+    desk: dict = field(default_factory=dict)
 
 
 _ = None  # A rest in an arpeggio.
@@ -62,7 +64,9 @@ TUNES = {
               ("verse", {"bells", "pad", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "hat", "kick", "snare"})),
         band={"pad": band.pad, "bells": band.pluck, "arpeggio": band.pluck, "bass": band.bass},
-        kit=SYNTH_KIT, arpeggio=(0, 4, 7, 9, 7, 4, 2, 4) * 2),
+        kit=SYNTH_KIT, arpeggio=(0, 4, 7, 9, 7, 4, 2, 4) * 2,
+        # A wide, driving synth band: the arpeggio out to one side, the hat to the other.
+        desk={"arpeggio": (0.17, 0.7, 0.3), "hat": (0.2, -0.55, 0.1), "pad": (0.08, -0.2, 0.5)}),
     "sunny_scuffle": Tune(
         128, 67, MAJOR, band.reed_lead,
         verse=Strain("1 4 1 5 1 4 5 1",
@@ -72,15 +76,16 @@ TUNES = {
                       "6 - 6 7 8 - 6 - | 9 - - 8 7 - 5 - | 7 - 7 8 9 - 7 - | 10 - - 9 8 - . . |"
                       "11 - 10 - 8 - 6 - | 5 - 7 - 9 - 10 9 | 8 - - 5 - 6 8 - | - - - - . . . ."),
         bass="1-..1.5-..8.5-1.", kick="x.....x...x.....", snare="....x.......x..x", hat="x.x.x.x.x.x.x.x.",
-        # A song in the old way: the tune twice, a middle, the tune again, and a last middle to leave on.
+        # A short song in the old way: the tune twice, a middle, and the tune again.
         form=(("verse", {"lead", "bells", "bass", "kick", "snare", "hat"}),
               ("verse", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"bells", "pad", "bass", "hat"}),
-              ("verse", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
-              ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
+              ("verse", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
         band={"pad": band.organ, "bells": band.marimba, "arpeggio": band.marimba, "bass": band.round_bass},
         kit={"kick": band.kick, "snare": band.rim, "hat": band.shaker, "crash": band.shaker, "fill": band.rim},
-        arpeggio=(_, _, 7, _, _, _, 4, _, _, _, 7, _, _, 9, 7, _)),
+        arpeggio=(_, _, 7, _, _, _, 4, _, _, _, 7, _, _, 9, 7, _),
+        # Light and open: the bells and the reed to the front, the drums soft, more of the room.
+        desk={"lead": (0.38, -0.1, 0.4), "bells": (0.32, 0.25, 0.5), "kick": (0.55, 0, 0.05), "hat": (0.12, 0.4, 0.2)}),
     "loose_limbs": Tune(
         116, 62, DORIAN, band.brass_lead,
         verse=Strain("1 4 1 4 1 4 7 5",
@@ -90,17 +95,21 @@ TUNES = {
                       "10 - - 9 10 - 7 - | 11 - - 10 8 - 6 - | 8 . 8 . 10 8 . 5 | 7 8 - - - . . . |"
                       "10 - - 9 10 - 12 - | 11 - - 10 11 - 13 - | 12 . 12 . 11 9 . 7 | 9 - - - - - . ."),
         bass="1-.8..1.5-.1.58.", kick="x..x..x...x..x..", snare="....x.......x...", hat="x.xxx.x.x.xxx.x.",
-        # The hook first, then a groove that the band drops out of, down to bass and drums.
+        # The hook first, then a groove that the band drops out of, down to bass and drums, and the hook twice to
+        # close.
         form=(("chorus", {"lead", "pad", "bass", "kick", "snare", "hat"}),
               ("verse", {"arpeggio", "bass", "kick", "snare", "hat"}),
               ("verse", {"lead", "arpeggio", "pad", "bass", "kick", "snare", "hat"}),
               ("verse", {"bass", "kick", "hat"}),
-              ("chorus", {"lead", "bells", "arpeggio", "pad", "bass", "kick", "snare", "hat"})),
+              ("chorus", {"lead", "bells", "arpeggio", "pad", "bass", "kick", "snare", "hat"}),
+              ("chorus", {"lead", "arpeggio", "pad", "bass", "kick", "snare", "hat"})),
         band={"pad": band.strings, "bells": band.glass, "arpeggio": band.clav, "bass": band.bass},
         kit={"kick": band.kick, "snare": band.clap, "hat": band.hat, "crash": band.crash, "fill": band.tom},
-        arpeggio=(0, _, 7, 0, _, 7, 10, _, 0, _, 7, 0, 9, _, 7, _)),
+        arpeggio=(0, _, 7, 0, _, 7, 10, _, 0, _, 7, 0, 9, _, 7, _),
+        # A groove: the bass and the kick up front, the strings wide and far back.
+        desk={"bass": (0.5, 0, 0), "kick": (0.8, 0, 0), "pad": (0.14, -0.6, 0.6), "arpeggio": (0.11, 0.35, 0.2)}),
     "last_one_standing": Tune(
-        156, 64, MINOR, band.saw_lead,
+        156, 64, MINOR, band.square_lead,
         verse=Strain("1 1 3 3 4 4 6 7",
                      "5 - - 4 5 - 1 - | 2 3 2 1 0 - 1 - | 5 - - 4 5 - 7 - | 5 - - - . . 3 4 |"
                      "6 - - 5 6 - 8 - | 6 5 4 3 4 - . . | 3 - 6 - 8 - 6 - | 7 - - - 9 - - -"),
@@ -108,14 +117,17 @@ TUNES = {
                       "8 - 8 - 8 9 10 - | 10 - 9 8 - 6 - - | 7 - 7 - 7 8 10 - | 9 - - - 7 - - - |"
                       "8 - 8 - 8 9 10 - | 13 - 12 10 - 8 - - | 11 - 10 - 9 - 7 - | 8 - - - - - . ."),
         bass="1-1-1-1-1-1-8-5-", kick="x.....x.x.....x.", snare="....x.......x...", hat="x.x.x.x.x.x.x.x.",
-        # A climb: it starts sparse and only gets heavier, with the chorus twice at the top.
+        # A climb: it starts sparse and only gets heavier, with the chorus three times at the top.
         form=(("verse", {"pad", "bass", "kick"}),
               ("verse", {"lead", "pad", "bass", "kick", "hat"}),
               ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("verse", {"bells", "arpeggio", "bass", "kick", "snare", "hat"}),
+              ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
         band={"pad": band.hollow_pad, "bells": band.glass, "arpeggio": band.pluck, "bass": band.bass},
         kit={"kick": band.heavy_kick, "snare": band.clap, "hat": band.hat, "crash": band.crash, "fill": band.tom},
-        arpeggio=(0, 0, 7, 0, 0, 7, 0, 8, 0, 0, 7, 0, 4, 7, 8, 7)),
+        arpeggio=(0, 0, 7, 0, 0, 7, 0, 8, 0, 0, 7, 0, 4, 7, 8, 7),
+        # Heavy and dry: the lead close, the bells far to one side, little room.
+        desk={"lead": (0.46, 0.1, 0.15), "bells": (0.2, -0.6, 0.3), "kick": (0.8, 0, 0), "snare": (0.48, 0.1, 0.1)}),
 }

@@ -24,7 +24,7 @@ constexpr float stripGap = 24;
 
 constexpr int listColumns = 3;
 constexpr float padding = 16;
-constexpr float rowHeight = 62;
+constexpr float rowHeight = 54;
 /// Two lines.
 constexpr float touchLineHeight = 84;
 /// As small as reads well on the smallest window.
@@ -134,8 +134,8 @@ std::vector<std::pair<std::string, Keys>> everyControl() {
 } // namespace
 
 float controlsListHeight() {
-    const auto rows = static_cast<float>((everyControl().size() + listColumns - 1) / listColumns);
-    return 2 * padding + rows * rowHeight + touchLineHeight;
+    const std::size_t rows = (everyControl().size() + listColumns - 1) / listColumns;
+    return 2 * padding + static_cast<float>(rows) * rowHeight + touchLineHeight;
 }
 
 void addControlsList(GameObject& parent) {
