@@ -22,6 +22,7 @@ public:
     Command<std::string, int> CmdUpdateName{this, "CmdUpdateName", &SyncName::renameEverywhere,
                                             &SyncName::honestName};
     Rpc<> RpcUpdateTxt{this, "RpcUpdateTxt", &SyncName::showName};
+    /// Rule for both: any object; a name tag without a body follows nothing.
     Command<Ref<GameObject>> CmdUpdateParent{this, "CmdUpdateParent", &SyncName::attachEverywhere,
                                              Sender::host};
     Rpc<Ref<GameObject>> RpcUpdateParent{this, "RpcUpdateParent", &SyncName::attach};

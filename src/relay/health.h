@@ -22,7 +22,8 @@ public:
     /// Rule: an honest hit, as a fighter's.
     Command<float> CmdUpdateHealth{this, "CmdUpdateHealth", &Health::takeDamage, &Health::honestHit};
     Command<> CmdSpawn{this, "CmdSpawn", &Health::spawnGhost, Sender::host};
-    // These two count only for this player's own ghost or rotation holder, which their handlers see to.
+    // Rule for these two: any object; they count only for this player's own ghost or rotation holder, which
+    // their handlers see to.
     Command<Ref<GameObject>> CmdDestroyOnServer{this, "CmdDestroyOnServer", &Health::discard};
     /// Trades the relay object for that object.
     Command<Ref<GameObject>> CmdAssignAuthority{this, "CmdAssignAuthority", &Health::moveInto};

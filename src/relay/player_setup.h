@@ -20,6 +20,7 @@ public:
     SyncVar<Color> m_NewColor{this};
     SyncVar<bool> jetOn{this};
     SyncVar<bool> dropped{this};
+    /// Rule: either state.
     Command<bool> CmdSyncJet{this, "CmdSyncJet", &PlayerSetup::setJet};
 
 private:

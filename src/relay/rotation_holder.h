@@ -82,7 +82,7 @@ public:
     Ref<GameObject> currentSpawn;
 
     Command<> CmdSpawn{this, "CmdSpawn", &HolderSpawner::spawn, Sender::host};
-    /// Counts only for this relay object's own holder.
+    /// Rule: any object; it counts only for this relay object's own holder, which the handler sees to.
     Command<Ref<GameObject>> CmdAssignAuthority{this, "CmdAssignAuthority", &HolderSpawner::handOver};
 
 private:

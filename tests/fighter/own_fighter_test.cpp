@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "fighter/colour_setter_ai.h"
 #include "fighter/player_control.h"
+#include "fighter/render_grapple.h"
 #include "fighter/sync_name.h"
 #include "support/combatant.h"
 
@@ -65,6 +67,21 @@ TEST_F(OwnFighter, EachPeerDrawsItsOwnFighterOverTheOtherWithAnOutlineAndItsTagO
     host.setHealth(0);
     match.run(0.5f);
     EXPECT_FALSE(outlined(host.body())) << "the outline goes with its fighter's life";
+}
+
+TEST_F(OwnFighter, ItsRopeHasALookOfItsOwnOnItsDeviceAndTheFightersColourElsewhere) {
+    pointAt(host.game(), host.body().position() + Vec3{10, 30, 0});
+    match.run(0.1f);
+    host.game().setButton(MouseButton::right, true);
+    match.run(0.2f);
+    const auto ropeOn = [](TestGame& peer) { return peer.scene().first<renderGrapple>(); };
+    ASSERT_TRUE(ropeOn(host.game()) && ropeOn(guest.game()));
+    const Color bodyColour = host.body().get<ColourSetterAI>()->m_NewColor;
+    const renderGrapple& own = *ropeOn(host.game());
+    EXPECT_NE(own.color, bodyColour);
+    EXPECT_GT(own.lineRenderer->outline, ropeOn(guest.game())->lineRenderer->outline);
+    EXPECT_EQ(ropeOn(guest.game())->color, bodyColour) << "another peer shows the thrower's colour";
+    host.game().setButton(MouseButton::right, false);
 }
 
 TEST_F(OwnFighter, TheViewKeepsItsFighterWellInsideItHoweverFastItGoes) {

@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fighter/player_control.h"
+#include "fighter/spawn_rocket_ai.h"
 #include "match/host_server.h"
 #include "match/reconnect.h"
 #include "menu_steps.h"
@@ -246,9 +247,13 @@ TEST(PartyStatus, ShowsForAHostAloneOnlyIfThePlayerChoseToHost) {
         Party alone(0);
         TestGame& game = alone.host();
         pressLevel(game, 1);
-        ASSERT_TRUE(
-            alone.runUntil([&] { return static_cast<bool>(game.scene().find(objects::localPlayer)); }));
-        localFighter(game).get<HealthAI>()->CmdUpdateHealth(1000.0f);
+        const auto outOfThePod = [&] {
+            const Ref<GameObject> fighter = game.scene().find(objects::localPlayer);
+            return fighter && fighter->get<SpawnRocketAI>()->podDestroyed;
+        };
+        ASSERT_TRUE(alone.runUntil(outOfThePod));
+        HealthAI& health = *localFighter(game).get<HealthAI>();
+        health.CmdUpdateHealth(health.health);
         ASSERT_TRUE(alone.runUntil([&] { return visible(game, "PlayerUI/Lost"); }));
         alone.run(panelGuardSeconds);
         click(game, "PlayerUI/Lost/Box/Body/Home");

@@ -24,7 +24,7 @@ constexpr float stripGap = 24;
 
 constexpr int listColumns = 3;
 constexpr float padding = 16;
-constexpr float rowHeight = 62;
+constexpr float rowHeight = 54;
 /// Two lines.
 constexpr float touchLineHeight = 84;
 /// As small as reads well on the smallest window.

@@ -95,7 +95,7 @@ void addLevelButton(GameObject& grid, const Level& level, int index) {
 } // namespace
 
 void buildCampaignPage(GameObject& body) {
-    // Three rows of cards fill the page; more levels scroll, so that the cards keep their size.
+    // The cards keep their size however many levels there are; the rows that the page has no room for scroll.
     GameObject& grid = addOpenScrollGrid(body, "Levels", whole, cardSize, cardGap);
     grid.get<GridLayout>()->reversed = true;
     grid.add<NumberLevels>();

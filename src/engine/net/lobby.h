@@ -9,6 +9,7 @@ namespace tf {
 class LobbyPlayer final : public NetworkBehaviour {
 public:
     SyncVar<bool> ready{this};
+    /// Rule: either state.
     Command<bool> CmdChangeReadyState{this, "CmdChangeReadyState", &LobbyPlayer::setReady};
 
 private:

@@ -68,7 +68,7 @@ public:
         if (route(encoded.view())) run([&] { handler_(arguments...); });
     }
 
-    /// Whether values from outside keep to the message's rule. A message without a rule takes any.
+    /// Whether the values keep to the message's rule. A message without a rule takes any.
     bool meaningful(const Args&... arguments) const { return !meaning_ || meaning_(arguments...); }
 
 protected:

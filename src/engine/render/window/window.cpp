@@ -140,8 +140,10 @@ void Window::reveal() {
     SDL_ShowWindow(window_.get());
 }
 
+/// Only a minimised window counts: without a window manager, going to full screen can leave the window
+/// marked hidden although it shows.
 bool Window::putAway() const {
-    return revealed_ && (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return revealed_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void Window::present() {

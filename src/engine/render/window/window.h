@@ -39,7 +39,7 @@ public:
     void makeCurrent();
     /// Shows the window the first time; after that the player, through the window manager, decides.
     void reveal();
-    /// Whether the player has minimised the window, or hidden it otherwise, since it was revealed.
+    /// Whether the player has minimised the window since it was revealed.
     bool putAway() const;
     void present();
 
