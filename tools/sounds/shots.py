@@ -108,7 +108,7 @@ def railgun(rng):
     discharge = mix(0.8 * tear, zap(0.3, 7000, 150, 2.41, 5), 0.5 * thump(0.3, 260, 90), 0.7 * arc)
     sparks = 0.25 * debris(rng, 0.6, 40, 4000, 9000)
     shot = mix(0.25 * charge, after(0.06, mix(saturated(discharge, 3), sparks)))
-    return in_room(rng, highpass(shot, 700), 1.2, 0.28)
+    return in_room(rng, highpass(shot, 1500), 1.2, 0.28)
 
 
 def cannon(rng):
