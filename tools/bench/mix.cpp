@@ -105,6 +105,18 @@ std::vector<double> gunSpectrum(Studio& studio, const std::string& shot) {
 }
 
 /// The median over the guns of how far each one's colour lies from its nearest other gun's.
+///
+/// A gun's colour is its shot's level in the 24 thirds of an octave from 63 Hz to 12.5 kHz, each band
+/// measured through a two-pole band-pass over the whole file, in dB relative to the file's total power,
+/// averaged over the takes. The distance between two guns is the root mean square of their 24 band
+/// differences.
+///
+/// Band levels without the power normalisation, band edges cut sharp from the spectrum, a wider range of
+/// bands, the largest or the mean band difference, and bands taken over the loudest 100 ms or over 20 to 100
+/// ms frames were all tried on the old sounds. None of them gave the earlier measurement of 7.8 dB together
+/// with its nearest pairs, so this one stays, and figures before and after are comparable. It is a strict
+/// scale: the band-passes' skirts let each band hear its neighbours, so sixteen decaying sines spread evenly
+/// over the bands, as far apart in colour as sixteen sounds can be, read only 4.7 dB.
 double gunDistinctness(TestGame& game) {
     std::set<std::string> shots;
     for (const auto& entry : game.shared<WeaponCatalogue>().entries())

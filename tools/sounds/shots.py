@@ -1,22 +1,23 @@
 """One firing sound for each weapon. Fast weapons are short and quieter, since their shots pile up."""
 
 from dsp import (after, decay, echoes, glide, highpass, in_room, lowpass, mix, noise, pulse, saturated, saw, settle,
-                 sine, varied)
-from layers import blast, clack, crack, debris, knock, ring, rumble, thump, whoosh, zap
+                 sine, swell, varied)
+from layers import blast, clack, crack, debris, knock, ratchet, ring, rumble, thump, whoosh, zap
 
 
 def pistol(rng):
     report = mix(crack(rng, 0.03, 2500), blast(rng, 0.2, 7000, 900), 0.6 * knock(rng, 0.12, 1100),
                  0.6 * thump(0.14, 380, 110))
     slide = after(0.06, 0.14 * clack(rng, 2900))
-    return in_room(rng, mix(saturated(report, 3), slide), 0.55, 0.25)
+    return in_room(rng, highpass(mix(saturated(report, 3), slide), 1000), 0.55, 0.25)
 
 
 def revolver(rng):
     report = mix(crack(rng, 0.04, 1800), blast(rng, 0.42, 6000, 550), 0.8 * knock(rng, 0.25, 620, 5),
                  0.7 * thump(0.24, 300, 82))
-    frame = mix(saturated(report, 4), 0.13 * ring(rng, 0.7, 1480))
-    return in_room(rng, mix(frame, echoes(frame, 0.135, 0.2, 2)), 0.9, 0.28)
+    frame = lowpass(mix(saturated(report, 4), 0.13 * ring(rng, 0.7, 1480)), 2200)
+    cylinder = after(0.3, 0.2 * ratchet(rng, 0.05, 2, 2600, 2300))
+    return in_room(rng, mix(frame, echoes(frame, 0.135, 0.2, 2), cylinder), 0.9, 0.28)
 
 
 def smg(rng):
@@ -28,41 +29,44 @@ def smg(rng):
 def rifle(rng):
     report = mix(crack(rng, 0.035, 2000), blast(rng, 0.24, 8000, 600), 0.8 * knock(rng, 0.13, 480),
                  0.8 * thump(0.17, 290, 78))
-    return in_room(rng, mix(saturated(report, 4), after(0.05, 0.2 * clack(rng, 1900))), 0.6, 0.24)
+    return in_room(rng, lowpass(mix(saturated(report, 4), after(0.05, 0.2 * clack(rng, 1900))), 4500), 0.6, 0.24)
 
 
 def burst_rifle(rng):
     report = mix(crack(rng, 0.025, 4000), 0.7 * blast(rng, 0.14, 5200, 1100, q=3), 0.5 * zap(0.1, 2100, 380),
                  0.7 * thump(0.11, 420, 120))
-    return in_room(rng, mix(saturated(report, 3), 0.14 * ring(rng, 0.16, 2350)), 0.4, 0.2)
+    return in_room(rng, highpass(mix(saturated(report, 3), 0.14 * ring(rng, 0.16, 2350)), 600), 0.4, 0.2)
 
 
 def shotgun(rng):
     report = mix(crack(rng, 0.07, 1400), 1.3 * blast(rng, 0.55, 6000, 420), 0.6 * knock(rng, 0.25, 330, 2),
                  0.9 * thump(0.32, 210, 56))
     pump = mix(after(0.33, clack(rng, 1150)), after(0.45, 1.2 * clack(rng, 1550)))
-    return in_room(rng, mix(saturated(report, 4.5), 0.25 * pump), 0.8, 0.26)
+    return in_room(rng, mix(lowpass(saturated(report, 4.5), 5000), 0.35 * pump), 0.8, 0.26)
 
 
 def sawn_off(rng):
+    """Both barrels at once out of short tubes: a dark, wide boom with little crack, then the action broken open."""
     def barrel(pitch):
-        return mix(crack(rng, 0.12, 900), 1.4 * blast(rng, 0.6, 4200, 750), 0.9 * thump(0.34, pitch, pitch / 3.6))
+        gas = lowpass(blast(rng, 0.7, 2400, 260, q=1.4), 1800)
+        return mix(0.4 * crack(rng, 0.05, 700), 1.6 * gas, 1.1 * thump(0.4, pitch, pitch / 4))
 
-    report = saturated(mix(barrel(190), after(0.028, barrel(160))), 6)
-    return in_room(rng, mix(report, after(0.1, 0.12 * debris(rng, 0.4, 22, 2000, 6000))), 0.7, 0.3)
+    report = saturated(mix(barrel(150), after(0.018, barrel(128))), 6)
+    hinge = mix(after(0.42, 0.3 * clack(rng, 520, 0.12)), after(0.5, 0.12 * knock(rng, 0.3, 240, 6)))
+    return in_room(rng, mix(lowpass(report, 3000), hinge), 0.7, 0.3)
 
 
 def sniper(rng):
     report = saturated(mix(1.5 * crack(rng, 0.06, 3000), blast(rng, 0.36, 11000, 700), 0.4 * zap(0.07, 5200, 900),
                            0.8 * thump(0.3, 260, 60)), 5)
     valley = mix(echoes(report, 0.23, 0.3), 0.22 * rumble(rng, 1.8, 420))
-    return in_room(rng, mix(report, valley), 1.5, 0.3)
+    return in_room(rng, highpass(mix(report, valley), 220), 1.5, 0.3)
 
 
 def minigun(rng):
     rotor = lowpass(saw(glide(0.11, 235, 215)), 2600, q=3) * decay(0.11)
     report = mix(0.7 * crack(rng, 0.015, 2200), blast(rng, 0.1, 4600, 700), 0.45 * rotor, 0.8 * thump(0.1, 260, 92))
-    return in_room(rng, saturated(report, 4), 0.25, 0.15)
+    return in_room(rng, lowpass(highpass(saturated(report, 4), 300), 3500), 0.25, 0.15)
 
 
 def hand_cannon(rng):
@@ -73,10 +77,14 @@ def hand_cannon(rng):
 
 
 def crossbow(rng):
-    string = lowpass(saw(settle(0.42, 250, 138, 0.02)), settle(0.42, 4500, 420, 0.05), q=2) * decay(0.42)
-    release = mix(0.7 * string, knock(rng, 0.1, 420), 0.5 * thump(0.1, 260, 110))
-    bolt = 0.3 * whoosh(rng, 0.28, 5200, 1700, crest=0.15, q=3)
-    return in_room(rng, mix(0.4 * clack(rng, 2400, 0.04), after(0.012, mix(saturated(release, 2), bolt))), 0.35, 0.14)
+    """No powder at all: the latch lets go, the string sings at its own pitch, and the bolt hisses away."""
+    pitch = varied(rng, 196, 0.04)
+    string = mix(*(sine(settle(0.5, pitch * n * 1.03, pitch * n, 0.03)) * decay(0.5) ** n**0.5 / n**0.8
+                   for n in range(1, 9)))
+    latch = 0.5 * clack(rng, 3100, 0.03)
+    bolt = 0.22 * whoosh(rng, 0.3, 6500, 2600, crest=0.2, q=3)
+    limbs = 0.5 * knock(rng, 0.16, 300, 6)
+    return in_room(rng, mix(latch, after(0.01, mix(saturated(string, 1.5), limbs, bolt))), 0.35, 0.14)
 
 
 def nailgun(rng):
@@ -92,12 +100,15 @@ def blaster(rng):
 
 
 def railgun(rng):
+    """A capacitor whines up, dumps into the rails with an electric tear, and the rails buzz as they settle."""
+    charge = sine(glide(0.07, 1800, 7200)) * swell(0.07, 0.9)
     mains = glide(1.1, 124, 62)
     arc = lowpass(saw(mains) + saw(mains * 1.02), glide(1.1, 7000, 1400, 250), q=5) * decay(1.1)
-    whine = sine(glide(1.2, 4200, 1900, 1200), 1.5 * sine(glide(1.2, 90, 24))) * decay(1.2)
-    discharge = mix(1.2 * crack(rng, 0.09, 3500), zap(0.3, 7000, 150, 2.41, 5), thump(0.4, 220, 46), 0.4 * arc)
-    sparks = 0.2 * debris(rng, 0.6, 40, 4000, 9000)
-    return in_room(rng, mix(saturated(discharge, 3.5), 0.16 * whine, sparks), 1.2, 0.28)
+    tear = highpass(noise(rng, 0.12), 5000) * decay(0.12, attack=0.002)
+    discharge = mix(0.8 * tear, zap(0.3, 7000, 150, 2.41, 5), 0.5 * thump(0.3, 260, 90), 0.7 * arc)
+    sparks = 0.25 * debris(rng, 0.6, 40, 4000, 9000)
+    shot = mix(0.25 * charge, after(0.06, mix(saturated(discharge, 3), sparks)))
+    return in_room(rng, highpass(shot, 1500), 1.2, 0.28)
 
 
 def cannon(rng):
@@ -110,10 +121,11 @@ def cannon(rng):
 
 
 def golden_gun(rng):
-    report = mix(crack(rng, 0.04, 2800), blast(rng, 0.3, 9000, 800), 0.8 * thump(0.28, 340, 66))
+    """A light, bright report that leaves the metal singing: a chord of bells rather than a boom."""
+    report = mix(crack(rng, 0.03, 4500), 0.6 * blast(rng, 0.2, 12000, 2500), 0.3 * thump(0.15, 420, 140))
     chord = (1319, 1976, 2637, 3322)
-    glitter = mix(*(after(0.035 * i, ring(rng, 1.1, pitch, (1, 2, 3.01))) for i, pitch in enumerate(chord)))
-    return in_room(rng, mix(saturated(report, 4), 0.2 * glitter), 1.1, 0.3)
+    glitter = mix(*(after(0.03 * i, ring(rng, 1.4, pitch, (1, 2, 3.01))) for i, pitch in enumerate(chord)))
+    return in_room(rng, mix(highpass(saturated(report, 3), 900), 0.55 * glitter), 1.1, 0.3)
 
 
 LOUDNESS = {
