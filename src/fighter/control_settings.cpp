@@ -36,6 +36,10 @@ void setScale(const StickLayout& layout, RectTransform& ring, Text& label, float
 } // namespace
 
 void ControlSettings::start() {
+    showStored();
+}
+
+void ControlSettings::showStored() {
     showScale(*scaleMove, moveStickLayout.restoreScale(*move, firstScale));
     showScale(*scaleGun, gunStickLayout.restoreScale(*gun, firstScale));
     setFloating(restoreFloating(*this));
@@ -80,6 +84,10 @@ void ControlSettings::setMoving(bool on) {
 }
 
 void MoveJoystick::start() {
+    showStored();
+}
+
+void MoveJoystick::showStored() {
     if (!layout().restorePlace(ring()) && isMoveJoystick) layout().storePlace(ring());
 }
 

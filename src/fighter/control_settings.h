@@ -46,6 +46,8 @@ public:
     void Move() { setMoving(!moving); }
     void CloseMove() { setMoving(false); }
     void Reset();
+    /// The sizes and stick type that the store holds, as when the page opens.
+    void showStored();
 
 private:
     static constexpr float scaleStep = 0.1f;
@@ -67,6 +69,8 @@ public:
 
     /// Back to its default place.
     void UpdatePos();
+    /// The place that the store holds, as when the page opens.
+    void showStored();
 
     void OnPointerDown(const Pointer& pointer) override { OnPointerDrag(pointer); }
     void OnPointerDrag(const Pointer& pointer) override;

@@ -14,6 +14,10 @@
 namespace tf {
 
 void EscMenu::start() {
+    restoreSettings();
+}
+
+void EscMenu::restoreSettings() {
     if (!inMatch()) restoreMatchSettings();
     applyVolumes(game());
     applyDisplaySettings(game());

@@ -20,6 +20,9 @@ public:
     /// Asks for it to be opened or closed.
     bool esc = false;
 
+    /// The settings that the store holds, the match settings too outside a match.
+    void restoreSettings();
+
 private:
     void start() override;
     void update(float dt) override;

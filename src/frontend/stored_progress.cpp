@@ -2,11 +2,12 @@
 
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scene.h"
+#include "fighter/control_settings.h"
 #include "frontend/buy_item.h"
 #include "frontend/counters.h"
+#include "frontend/esc_menu.h"
 #include "frontend/frame_counter.h"
 #include "frontend/player_identity.h"
-#include "frontend/stored_settings.h"
 #include "match/set_maps_and_gamemodes.h"
 #include "shared/pref_keys.h"
 
@@ -24,9 +25,10 @@ void StoredProgress::update(float) {
     for (const Ref<SetMapsAndGamemodes>& choices : scene().all<SetMapsAndGamemodes>())
         choices->UpdateIntereact();
     for (const Ref<ShowFPS>& counter : scene().all<ShowFPS>()) counter->showStored();
-    applyVolumes(game());
-    applyDisplaySettings(game());
+    for (const Ref<EscMenu>& menu : scene().all<EscMenu>()) menu->restoreSettings();
     renamePlayer(game(), prefs().getString(prefKeys::name));
+    for (const Ref<ControlSettings>& sticks : scene().all<ControlSettings>()) sticks->showStored();
+    for (const Ref<MoveJoystick>& stick : scene().all<MoveJoystick>()) stick->showStored();
 }
 
 } // namespace tf

@@ -6,7 +6,8 @@ namespace tf {
 
 /// Shows the stored progress afresh whenever the store reads its file again, as when this game takes the
 /// saving over from another one that bought and changed settings meanwhile: the balance, the shop's cards,
-/// the maps and modes that can be chosen, the volumes, the display, the frame counter and the player's name.
+/// the maps and modes that can be chosen, the volumes, the display, the frame counter, the player's name, the
+/// key bindings, the sticks and, in the menu, the match settings.
 class StoredProgress final : public Component {
 private:
     void start() override;

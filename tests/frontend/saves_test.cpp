@@ -1,8 +1,10 @@
+#include "engine/input/key.h"
 #include "engine/prefs/preference_format.h"
 #include "engine/services/files.h"
 #include "engine/services/local_game_platform.h"
 #include "engine/services/local_rewarded_videos.h"
 #include "engine/ui/text.h"
+#include "shared/sync_data.h"
 #include "support/installation.h"
 #include "support/log_capture.h"
 #include "support/shop_driver.h"
@@ -168,9 +170,13 @@ TEST_F(Saves, AGameThatTakesTheSavingOverShowsWhatIsOnTheDisk) {
     buyWindmillRidge(game());
     prefs().setInt("showFPS", 1);
     prefs().setString("name", "Ada");
+    prefs().setString("a", keyName(Key::J));
+    prefs().setInt("playerNum", 3);
     quit();
     second.run(1.5f);
     ASSERT_TRUE(showsText(second, "Saving Again!"));
+    EXPECT_EQ(second.shared<SyncData>().a, Key::J) << "a key that the other game bound";
+    EXPECT_EQ(second.shared<SyncData>().numPlayers, 3) << "a bot count that the other game chose";
     EXPECT_EQ(drawnText(second, "Wallet/Balance/Amount"), "750");
     EXPECT_EQ(priceOf("Windmill Ridge"), "Owned!");
     EXPECT_TRUE(second.scene().find("NoDestroyCanvas/FPS")) << "the frame counter is shown";
