@@ -246,6 +246,9 @@ TEST(PartyStatus, ShowsForAHostAloneOnlyIfThePlayerChoseToHost) {
     {
         Party alone(0);
         TestGame& game = alone.host();
+        game.step();
+        // A port of its own, so that tests which run beside this one and host too do not take it.
+        networkOf(game).port = 0;
         pressLevel(game, 1);
         const auto outOfThePod = [&] {
             const Ref<GameObject> fighter = game.scene().find(objects::localPlayer);
