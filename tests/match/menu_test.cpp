@@ -298,6 +298,8 @@ TEST(MatchMenuModes, WithNoModeTickedOnlyOwnedModesArePlayed) {
         TestGame game(TestGame::Content::tumblefire, TestGame::isolated(seed));
         if (ownsScavenger) game.game().prefs().setInt(prefKeys::owned("Gamemode", modes::scavenger), 1);
         game.step(2);
+        // A port of its own, so that tests which run beside this one and host too do not take it.
+        networkOf(game).port = 0;
         click(game, "Canvas/Minor/SinglePlayer");
         click(game, "Canvas/PlayMinor/FreeForAll");
         click(game, "Modes/Classic");
