@@ -247,6 +247,47 @@ TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
     }
 }
 
+// A client in a party gets panels of its own, with its own buttons, at the end of a level and of a
+// free-for-all; they too take the controls strip's place and lie over nothing at any size.
+TEST(EndPanels, AClientsOwnPanelsHideTheControlsStripAndCoverNothingAtAnySize) {
+    enum class End { lost, won, lastStanding };
+    struct Case {
+        End end;
+        std::string panel;
+    };
+    const std::string strip = "PlayerUI/HUD/StartNote/Controls";
+    for (const auto& [end, panel] : {Case{End::lost, "ClientLost"}, Case{End::won, "ClientWon"},
+                                     Case{End::lastStanding, "ClientMatchOver"}}) {
+        SCOPED_TRACE(panel);
+        const bool campaign = end != End::lastStanding;
+        TestMatch match({.clients = 1, .bots = campaign ? 1 : 0, .health = 10000});
+        TestGame& host = match.host();
+        TestGame& guest = match.client(0);
+        match.run(2);
+        ASSERT_TRUE(visible(guest, strip));
+        switch (end) {
+        case End::lost:
+            kill(*copyOn(host, localFighter(guest)));
+            kill(localFighter(host));
+            break;
+        case End::won:
+            for (const Ref<BaseControl>& bot : host.scene().all<BaseControl>()) kill(bot->object());
+            break;
+        case End::lastStanding: kill(localFighter(host)); break;
+        }
+        ASSERT_TRUE(awaitPanel(match, guest, panel));
+        EXPECT_FALSE(visible(guest, strip));
+        guest.game().display().setFullScreen(false);
+        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                       PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+            guest.game().display().fitWindow(window);
+            match.run(0.2f);
+            EXPECT_THAT(overlaps(guest), testing::IsEmpty()) << window.x << 'x' << window.y;
+            EXPECT_THAT(unreadableTexts(guest), testing::IsEmpty()) << window.x << 'x' << window.y;
+        }
+    }
+}
+
 /// A bot's bullet that hits the fighter's torso at once.
 void shootFromABot(TestGame& game, const GameObject& fighter) {
     constexpr Vec3 besideTheTorso{-2, 0, 0};

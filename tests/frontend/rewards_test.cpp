@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "support/ui_driver.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tf {
@@ -83,6 +84,29 @@ TEST_F(Rewards, OnlyAVideoWatchedToItsEndPaysAndOnlyOnce) {
     game().run(1);
     EXPECT_EQ(onDisk().getInt("Counters"), before + 125);
     EXPECT_FALSE(visible(game(), "Rewards/Video"));
+}
+
+// The video screen, while its clip plays and once it has paid, reads well and lies over nothing of its own,
+// from 4:3 to 21:9.
+TEST_F(Rewards, TheVideoScreenIsClearAtEverySize) {
+    display().setFullScreen(false);
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
+                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+        const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
+        display().fitWindow(window);
+        game().run(1);
+        click(game(), "Wallet/Video");
+        game().run(1);
+        ASSERT_TRUE(visible(game(), "Rewards/Video")) << size;
+        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << "the clip at " << size;
+        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << "the clip at " << size;
+        game().run(LocalRewardedVideos::clipSeconds + 2);
+        EXPECT_TRUE(showsText(game(), "You earned")) << size;
+        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << "the reward at " << size;
+        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << "the reward at " << size;
+        click(game(), "Rewards/Video/Box/Body/Close");
+        game().run(1);
+    }
 }
 
 TEST(RewardedVideo, AFailedLoadWaitsLongerEachTimeAndShowsNothing) {
