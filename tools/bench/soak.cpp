@@ -231,6 +231,9 @@ void soakDrawn() {
     double baseline = residentBytes();
     while (played < drawnLevelChanges && soak.playLevel(played)) {
         if (++played == drawnBaselineLevel) baseline = residentBytes();
+        // Tells a leak (the heap grows) from memory that is freed but kept (only the resident size grows).
+        fmt::print(stderr, "after level {}: resident {:.1f} MB, heap in use {:.1f} MB\n", played,
+                   residentBytes() / 1e6, bytesInUse() / 1e6);
     }
     report("level_changes", played);
     report("stuck_matches", soak.stuckMatches);
