@@ -98,6 +98,7 @@ public:
         if (!expect("a level change lost a player", [](TestGame& game) {
                 return game.scene().find(objects::localPlayer) && !endPanelShows(game);
             })) {
+            tellWhereEachPeerIs(level);
             return false;
         }
         play(playFrames / 2);
@@ -190,6 +191,18 @@ private:
         ++stuckMatches;
         fmt::print(stderr, "{}\n", failure);
         return false;
+    }
+
+    /// For a party that got stuck: who was missing what. Peer 0 is the host.
+    void tellWhereEachPeerIs(int level) {
+        fmt::print(stderr, "at level {}, turn {} of its session:\n", level, level % levelsPerSession);
+        int peer = 0;
+        for (TestGame& game : party_.games()) {
+            fmt::print(stderr, "  peer {}{}: scene {}, own fighter {}, end panel {}\n", peer++,
+                       &game == absent_ ? " (away)" : "", game.scene().name(),
+                       game.scene().find(objects::localPlayer) ? "there" : "missing",
+                       endPanelShows(game) ? "shown" : "hidden");
+        }
     }
 
     TestGame& host() { return party_.host(); }
