@@ -98,6 +98,7 @@ public:
         if (!expect("a level change lost a player", [](TestGame& game) {
                 return game.scene().find(objects::localPlayer) && !endPanelShows(game);
             })) {
+            tellWhereEachPeerIs(level);
             return false;
         }
         play(playFrames / 2);
@@ -192,6 +193,18 @@ private:
         return false;
     }
 
+    /// For a party that got stuck: who was missing what. Peer 0 is the host.
+    void tellWhereEachPeerIs(int level) {
+        fmt::print(stderr, "at level {}, turn {} of its session:\n", level, level % levelsPerSession);
+        int peer = 0;
+        for (TestGame& game : party_.games()) {
+            fmt::print(stderr, "  peer {}{}: scene {}, own fighter {}, end panel {}\n", peer++,
+                       &game == absent_ ? " (away)" : "", game.scene().name(),
+                       game.scene().find(objects::localPlayer) ? "there" : "missing",
+                       endPanelShows(game) ? "shown" : "hidden");
+        }
+    }
+
     TestGame& host() { return party_.host(); }
 
     bool drawn_;
@@ -231,6 +244,9 @@ void soakDrawn() {
     double baseline = residentBytes();
     while (played < drawnLevelChanges && soak.playLevel(played)) {
         if (++played == drawnBaselineLevel) baseline = residentBytes();
+        // Tells a leak (the heap grows) from memory that is freed but kept (only the resident size grows).
+        fmt::print(stderr, "after level {}: resident {:.1f} MB, heap in use {:.1f} MB\n", played,
+                   residentBytes() / 1e6, bytesInUse() / 1e6);
     }
     report("level_changes", played);
     report("stuck_matches", soak.stuckMatches);

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/render/camera.h"
+#include "engine/render/large_blocks.h"
 #include "engine/render/painter.h"
 
 namespace tf {
@@ -13,6 +14,10 @@ const RenderTarget& provide(std::optional<RenderTarget>& target, PixelSize size,
 }
 
 } // namespace
+
+Renderer::Renderer(Game& game) : game_(game) {
+    giveLargeBlocksBack();
+}
 
 void Renderer::drawToWindow(PixelSize window) {
     paint();

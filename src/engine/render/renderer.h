@@ -15,7 +15,7 @@ class Game;
 /// Draws one game's world and overlay, in the GL context that is current when it is made.
 class Renderer final {
 public:
-    explicit Renderer(Game& game) : game_(game) {}
+    explicit Renderer(Game& game);
 
     /// Fills a window of that size with the game as it is now.
     void drawToWindow(PixelSize window);

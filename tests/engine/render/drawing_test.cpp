@@ -10,6 +10,7 @@
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -18,6 +19,17 @@ namespace {
 
 constexpr Color green{0, 1, 0, 1};
 constexpr Color blue{0, 0, 1, 1};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUMBLEFIRE_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TUMBLEFIRE_ADDRESS_SANITIZER)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
 MATCHER_P(Shows, color, "") {
     const auto near = [](int byte, float channel) { return std::abs(byte - channel * 255) <= 4; };
@@ -285,6 +297,21 @@ TEST_F(Drawing, APictureThatIsMissingOrBrokenIsNamed) {
     for (const std::string name : {"absent", "flat"})
         EXPECT_THAT([&] { test.game().art().size(Sprite(name)); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name + ".svg")));
+}
+
+/// Drawing frees large pictures and pages as levels come and go; their memory must go back to the system, not
+/// stay in the process. Once a large block has been freed, the next smaller one must still be kept apart.
+TEST_F(Drawing, ALargeBlockThatIsFreedGoesBackToTheSystem) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer's allocator keeps its own memory";
+    place("square", {0, 0, 0});
+    draw();
+    const auto keptApart = [] { return mallinfo2().hblkhd; };
+    // As an atlas page that the renderer throws away when it starts its caches over.
+    Bitmap(2048, 2048, Pixel{.r = 1}).pixels().clear();
+    const std::size_t before = keptApart();
+    Bitmap picture(1024, 1024, Pixel{.g = 1});
+    EXPECT_GE(keptApart(), before + picture.pixels().size() * sizeof(Pixel));
+    EXPECT_EQ(picture.at(1023, 1023).g, 1);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#include "engine/render/large_blocks.h"
+
+#include <malloc.h>
+
+namespace tf {
+namespace {
+
+/// Well below a picture or an atlas page, and above what a frame allocates by the thousand.
+constexpr int largeBlock = 1 << 20;
+
+} // namespace
+
+void giveLargeBlocksBack() {
+    // A threshold set by hand is no longer raised by frees.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
+} // namespace tf
