@@ -93,8 +93,7 @@ TEST(Hud, AtEverySizeNothingInTheHudOrThePauseMenuCoversAnything) {
     TestMatch match({.arena = flatArena(), .bots = 1});
     TestGame& game = match.host();
     game.game().display().setFullScreen(false);
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
         game.game().display().fitWindow(window);
         match.run(0.5f);
@@ -210,23 +209,39 @@ TEST(EndPanels, CoverTheGhostsHintToFly) {
     EXPECT_FALSE(showsText(game, "You are out"));
 }
 
+enum class End { lost, won, lastStanding };
+
+const std::string controlsStrip = "PlayerUI/HUD/StartNote/Controls";
+
+/// Waits for the panel on the viewer's screen, which takes the controls strip's place, and checks at every
+/// size that none of its words or buttons lies over another.
+void expectThePanelInTheStripsPlace(TestMatch& match, TestGame& viewer, const std::string& panel) {
+    ASSERT_TRUE(awaitPanel(match, viewer, panel));
+    EXPECT_FALSE(visible(viewer, controlsStrip));
+    viewer.game().display().setFullScreen(false);
+    for (const PixelSize window : everyWindowSize) {
+        viewer.game().display().fitWindow(window);
+        match.run(0.2f);
+        expectClearAndReadable(viewer, std::to_string(window.x) + 'x' + std::to_string(window.y));
+    }
+}
+
+struct EndCase {
+    End end;
+    std::string panel;
+};
+
 // A player who never moved still has the controls strip at the foot of the screen; an end panel takes its
 // place, and at no size does any of its words or buttons lie over another.
 TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
-    enum class End { lost, won, lastStanding };
-    struct Case {
-        End end;
-        std::string panel;
-    };
-    const std::string strip = "PlayerUI/HUD/StartNote/Controls";
     for (const auto& [end, panel] :
-         {Case{End::lost, "Lost"}, Case{End::won, "Won"}, Case{End::lastStanding, "MatchOver"}}) {
+         {EndCase{End::lost, "Lost"}, EndCase{End::won, "Won"}, EndCase{End::lastStanding, "MatchOver"}}) {
         SCOPED_TRACE(panel);
         const bool campaign = end != End::lastStanding;
         TestMatch match({.clients = campaign ? 0 : 1, .bots = campaign ? 1 : 0, .health = 10000});
         TestGame& game = match.host();
         match.run(2);
-        ASSERT_TRUE(visible(game, strip));
+        ASSERT_TRUE(visible(game, controlsStrip));
         switch (end) {
         case End::lost: kill(localFighter(game)); break;
         case End::won:
@@ -234,37 +249,22 @@ TEST(EndPanels, HideTheControlsStripAndCoverNothingAtAnySize) {
             break;
         case End::lastStanding: kill(*copyOn(game, localFighter(match.client(0)))); break;
         }
-        ASSERT_TRUE(awaitPanel(match, game, panel));
-        EXPECT_FALSE(visible(game, strip));
-        game.game().display().setFullScreen(false);
-        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                       PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
-            game.game().display().fitWindow(window);
-            match.run(0.2f);
-            EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
-            EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
-        }
+        expectThePanelInTheStripsPlace(match, game, panel);
     }
 }
 
 // A client in a party gets panels of its own, with its own buttons, at the end of a level and of a
 // free-for-all; they too take the controls strip's place and lie over nothing at any size.
 TEST(EndPanels, AClientsOwnPanelsHideTheControlsStripAndCoverNothingAtAnySize) {
-    enum class End { lost, won, lastStanding };
-    struct Case {
-        End end;
-        std::string panel;
-    };
-    const std::string strip = "PlayerUI/HUD/StartNote/Controls";
-    for (const auto& [end, panel] : {Case{End::lost, "ClientLost"}, Case{End::won, "ClientWon"},
-                                     Case{End::lastStanding, "ClientMatchOver"}}) {
+    for (const auto& [end, panel] : {EndCase{End::lost, "ClientLost"}, EndCase{End::won, "ClientWon"},
+                                     EndCase{End::lastStanding, "ClientMatchOver"}}) {
         SCOPED_TRACE(panel);
         const bool campaign = end != End::lastStanding;
         TestMatch match({.clients = 1, .bots = campaign ? 1 : 0, .health = 10000});
         TestGame& host = match.host();
         TestGame& guest = match.client(0);
         match.run(2);
-        ASSERT_TRUE(visible(guest, strip));
+        ASSERT_TRUE(visible(guest, controlsStrip));
         switch (end) {
         case End::lost:
             kill(*copyOn(host, localFighter(guest)));
@@ -275,16 +275,7 @@ TEST(EndPanels, AClientsOwnPanelsHideTheControlsStripAndCoverNothingAtAnySize) {
             break;
         case End::lastStanding: kill(localFighter(host)); break;
         }
-        ASSERT_TRUE(awaitPanel(match, guest, panel));
-        EXPECT_FALSE(visible(guest, strip));
-        guest.game().display().setFullScreen(false);
-        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                       PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
-            guest.game().display().fitWindow(window);
-            match.run(0.2f);
-            EXPECT_THAT(overlaps(guest), testing::IsEmpty()) << window.x << 'x' << window.y;
-            EXPECT_THAT(unreadableTexts(guest), testing::IsEmpty()) << window.x << 'x' << window.y;
-        }
+        expectThePanelInTheStripsPlace(match, guest, panel);
     }
 }
 

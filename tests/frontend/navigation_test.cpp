@@ -122,8 +122,7 @@ TEST_F(Navigation, AtEverySizeNothingCoversAnything) {
         for (const std::string& pair : overlaps(game)) ADD_FAILURE() << where << ": " << pair;
     };
     game.game().display().setFullScreen(false);
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         game.game().display().fitWindow(window);
         const std::string size = fmt::format("at {}x{}, ", window.x, window.y);
         expectClear(size + "home");
@@ -151,8 +150,7 @@ TEST_F(Navigation, TheMenuFightersLongestNameStaysWholeOnTheScreen) {
     const std::string name = "Zoë the Magnific";
     renamePlayer(game.game(), name);
     game.game().display().setFullScreen(false);
-    for (const PixelSize window : {PixelSize{800, 600}, PixelSize{1280, 720}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         game.game().display().fitWindow(window);
         for (const std::string page : {"Main", "Settings"}) {
             if (page != "Main") click(game, "Canvas/Minor/" + page);

@@ -90,20 +90,17 @@ TEST_F(Rewards, OnlyAVideoWatchedToItsEndPaysAndOnlyOnce) {
 // from 4:3 to 21:9.
 TEST_F(Rewards, TheVideoScreenIsClearAtEverySize) {
     display().setFullScreen(false);
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         const std::string size = std::to_string(window.x) + 'x' + std::to_string(window.y);
         display().fitWindow(window);
         game().run(1);
         click(game(), "Wallet/Video");
         game().run(1);
         ASSERT_TRUE(visible(game(), "Rewards/Video")) << size;
-        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << "the clip at " << size;
-        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << "the clip at " << size;
+        expectClearAndReadable(game(), "the clip at " + size);
         game().run(LocalRewardedVideos::clipSeconds + 2);
         EXPECT_TRUE(showsText(game(), "You earned")) << size;
-        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << "the reward at " << size;
-        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << "the reward at " << size;
+        expectClearAndReadable(game(), "the reward at " + size);
         click(game(), "Rewards/Video/Box/Body/Close");
         game().run(1);
     }

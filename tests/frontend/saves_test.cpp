@@ -34,6 +34,12 @@ void closeMessage(TestGame& game) {
 class Saves : public testing::Test, public Installation {
 protected:
     fs::path file() const { return folder() / "preferences.json"; }
+    /// Another game on the same folder, as when the player starts the game twice.
+    GameSetup onTheSameFolder() const {
+        GameSetup setup = TestGame::isolated();
+        setup.dataFolder = folder();
+        return setup;
+    }
 };
 
 TEST_F(Saves, WhatCannotBeSavedIsNeitherBoughtNorPaidOnScreen) {
@@ -154,9 +160,7 @@ TEST_F(Saves, AGameThatTakesTheSavingOverShowsWhatIsOnTheDisk) {
     launch();
     prefs().setInt("Counters", 1000);
     prefs().save();
-    GameSetup setup = TestGame::isolated();
-    setup.dataFolder = folder();
-    TestGame second(TestGame::Content::tumblefire, setup);
+    TestGame second(TestGame::Content::tumblefire, onTheSameFolder());
     second.game().display().setScreenSize({1920, 1080});
     second.run(0.5f);
     closeMessage(second);
@@ -195,9 +199,7 @@ TEST_F(Saves, ADeletedSaveFolderGetsEveryStoreBack) {
     game().run(1.5f);
     EXPECT_EQ(onDisk().getInt("Counters"), 5000);
     EXPECT_EQ(Preferences(folder() / "achievements.json").getInt("score kills"), 40);
-    GameSetup setup = TestGame::isolated();
-    setup.dataFolder = folder();
-    TestGame second(TestGame::Content::tumblefire, setup);
+    TestGame second(TestGame::Content::tumblefire, onTheSameFolder());
     second.run(0.5f);
     EXPECT_TRUE(showsText(second, "Already Running!")) << "the folder is locked again";
 }
@@ -217,9 +219,7 @@ TEST_F(Saves, ASecondGameOnTheFolderSavesNothingUntilTheFirstCloses) {
     prefs().setInt("Counters", 300);
     prefs().save();
 
-    GameSetup setup = TestGame::isolated();
-    setup.dataFolder = folder();
-    TestGame second(TestGame::Content::tumblefire, setup);
+    TestGame second(TestGame::Content::tumblefire, onTheSameFolder());
     second.game().display().setScreenSize({1920, 1080});
     second.run(0.5f);
     EXPECT_TRUE(showsText(second, "Already Running!"));

@@ -55,11 +55,9 @@ TEST_F(Shop, TheWalletHoldsItsBalanceToWhatItShowsWhole) {
 TEST_F(Shop, ItsDialogsAndTheDailyRewardAreClearAtEverySize) {
     const auto expectClear = [&](const std::string& where) {
         game().run(1);
-        EXPECT_THAT(overlaps(game()), testing::IsEmpty()) << where;
-        EXPECT_THAT(unreadableTexts(game()), testing::IsEmpty()) << where;
+        expectClearAndReadable(game(), where);
     };
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         now += day;
         launch();
         display().setFullScreen(false);

@@ -123,15 +123,13 @@ TEST_F(MatchMenu, ALockedPressesWordCoversNothingAndGoesWithItsPage) {
     const std::string why = "Buy the map Windmill Ridge in the shop, for 250 counters.";
     game.game().display().setFullScreen(false);
     click(game, "Canvas/Minor/SinglePlayer");
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         game.game().display().fitWindow(window);
         click(game, "PlayMinor/FreeForAll");
         click(game, "Maps/Windmill Ridge");
         game.run(0.6f);
         ASSERT_TRUE(showsText(game, why));
-        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
-        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        expectClearAndReadable(game, std::to_string(window.x) + 'x' + std::to_string(window.y));
         click(game, "PlayMinor/Campaign");
         game.run(0.6f);
         EXPECT_FALSE(showsText(game, why)) << "the word goes with its page";
@@ -234,14 +232,12 @@ TEST(MatchMenuArenas, TheCampaignPageOpensOnTheNextLevelToPlay) {
 TEST_F(MatchMenu, TheMessageDialogIsClearAtEverySize) {
     game.game().display().setFullScreen(false);
     openPartyPage(game, "Join");
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{1920, 1080},
-                                   PixelSize{2560, 1600}, PixelSize{3440, 1440}}) {
+    for (const PixelSize window : everyWindowSize) {
         game.game().display().fitWindow(window);
         typeInto(game, "Typed/Port", "70000");
         game.tap(Key::Return);
         game.run(1);
-        EXPECT_THAT(overlaps(game), testing::IsEmpty()) << window.x << 'x' << window.y;
-        EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << window.x << 'x' << window.y;
+        expectClearAndReadable(game, std::to_string(window.x) + 'x' + std::to_string(window.y));
         EXPECT_EQ(takeMessage(game), "Not a valid port number");
         game.run(1);
     }

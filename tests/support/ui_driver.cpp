@@ -13,6 +13,7 @@
 #include "engine/ui/ui.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -349,6 +350,11 @@ void Finger::drag(Vec2 pixels) {
 void Finger::send(PointerEvent::Kind kind) {
     // No two fingers on the screen share an address.
     game_.game().input().feed(PointerEvent{reinterpret_cast<PointerEvent::Id>(this), kind, position_});
+}
+
+void expectClearAndReadable(TestGame& game, const std::string& where) {
+    EXPECT_THAT(overlaps(game), testing::IsEmpty()) << where;
+    EXPECT_THAT(unreadableTexts(game), testing::IsEmpty()) << where;
 }
 
 } // namespace tf

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/display.h"
 #include "support/test_game.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,12 @@ std::vector<std::string> unreadableTexts(TestGame& game);
 /// Every pair of controls and texts on the screen that lie over each other, where neither belongs to the
 /// other, by their paths. What a dialog covers does not count.
 std::vector<std::string> overlaps(TestGame& game);
+/// Fails the running test, saying where, for every overlap and every text that is hard to read.
+void expectClearAndReadable(TestGame& game, const std::string& where);
+/// The windows, from 4:3 to 21:9, on which every screen has to read well.
+inline const std::array<PixelSize, 5> everyWindowSize{PixelSize{1280, 720}, PixelSize{800, 600},
+                                                      PixelSize{1920, 1080}, PixelSize{2560, 1600},
+                                                      PixelSize{3440, 1440}};
 /// From side to side, in pixels, the part of the text's frame that its widest line covers as drawn.
 std::pair<float, float> textSpan(TestGame& game, std::string_view path);
 /// The lines of the text as drawn, shrunk and cut to fit, one after another.

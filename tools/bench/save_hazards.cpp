@@ -27,7 +27,6 @@ namespace fs = std::filesystem;
 constexpr int rounds = 50;
 constexpr int framesBetweenPurchases = 3;
 /// Long enough for a game that waits to take the folder over, and for the last changes to be saved.
-constexpr int settlingFrames = 180;
 
 // Two games at once
 // ------------------------------------------------------------------------------------------
@@ -205,25 +204,12 @@ int lostAfterDamage(const Wares& wares) {
     int lost = 0;
     for (int round = 0; round < rounds; ++round) {
         const TempFolder folder;
-        giveFortune(folder.path());
-        // The next launch would have the day's reward, which is no loss.
-        startOn(folder.path()).step(2);
-        {
-            TestGame game = startOn(folder.path());
-            game.step(2);
-            for (const ShopItem* item : wares)
-                if (random.oneIn(2)) buy(game, *item);
-            game.step(settlingFrames);
-        }
-        const Preferences::Values before = storedIn(folder.path()).value();
+        const Preferences::Values before = shopAtRandom(folder.path(), wares, random, 2);
         damage(folder / "preferences.json", random);
 
         TestGame game = startOn(folder.path());
         game.step(2);
-        const Preferences& after = game.game().prefs();
-        lost += after.getInt(prefKeys::counters) != countersIn(before);
-        for (const ShopItem* item : wares)
-            lost += owns(before, *item) && !after.has(ownedKey(item->shopItemType, item->itemID));
+        lost += lostFrom(before, game.game().prefs(), wares);
     }
     return lost;
 }

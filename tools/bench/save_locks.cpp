@@ -18,7 +18,6 @@ constexpr int roundsPerHazard = 5;
 constexpr int takeoverRounds = 10;
 constexpr int framesBetweenPurchases = 3;
 /// Long enough for a game that waits to take the folder over, and for the last changes to be saved.
-constexpr int settlingFrames = 180;
 
 using Hazard = std::function<void(const fs::path& folder)>;
 

@@ -19,7 +19,6 @@ using Json = nlohmann::json;
 
 constexpr int fileCount = 50;
 constexpr int clockMoves = 20;
-constexpr int settlingFrames = 180;
 constexpr int greetingFrames = 30;
 constexpr std::time_t day = 24 * 60 * 60;
 /// Noon, so that no time zone moves the day.
@@ -60,14 +59,6 @@ Json addNewerKeys(const fs::path& file, Random& random) {
     return added;
 }
 
-int lostFrom(const Preferences::Values& before, TestGame& game, const Wares& wares) {
-    const Preferences& after = game.game().prefs();
-    int lost = after.getInt(prefKeys::counters) != countersIn(before);
-    for (const ShopItem* item : wares)
-        lost += owns(before, *item) && !after.has(ownedKey(item->shopItemType, item->itemID));
-    return lost;
-}
-
 } // namespace
 
 NewerFiles newerFiles(const Wares& wares) {
@@ -75,22 +66,12 @@ NewerFiles newerFiles(const Wares& wares) {
     NewerFiles tally;
     for (int round = 0; round < fileCount; ++round) {
         const TempFolder folder;
-        giveFortune(folder.path());
-        // The next launch would have the day's reward, which is no loss.
-        startOn(folder.path()).step(2);
-        {
-            TestGame game = startOn(folder.path());
-            game.step(2);
-            for (const ShopItem* item : wares)
-                if (random.oneIn(3)) buy(game, *item);
-            game.step(settlingFrames);
-        }
-        const Preferences::Values before = storedIn(folder.path()).value();
+        const Preferences::Values before = shopAtRandom(folder.path(), wares, random, 3);
         const Json added = addNewerKeys(folder / "preferences.json", random);
         {
             TestGame game = startOn(folder.path());
             game.step(2);
-            tally.lost += lostFrom(before, game, wares);
+            tally.lost += lostFrom(before, game.game().prefs(), wares);
             for (const ShopItem* item : wares) buy(game, *item);
             game.step(settlingFrames);
         }

@@ -77,4 +77,25 @@ void giveFortune(const std::filesystem::path& folder) {
     replaceFile(preferenceFile(folder), encodePreferences({{std::string(prefKeys::counters), fortune}}));
 }
 
+Preferences::Values shopAtRandom(const std::filesystem::path& folder, const Wares& wares, Random& random,
+                                 int oneIn) {
+    giveFortune(folder);
+    startOn(folder).step(2);
+    {
+        TestGame game = startOn(folder);
+        game.step(2);
+        for (const ShopItem* item : wares)
+            if (random.oneIn(oneIn)) buy(game, *item);
+        game.step(settlingFrames);
+    }
+    return storedIn(folder).value();
+}
+
+int lostFrom(const Preferences::Values& before, const Preferences& after, const Wares& wares) {
+    int lost = after.getInt(prefKeys::counters) != countersIn(before);
+    for (const ShopItem* item : wares)
+        lost += owns(before, *item) && !after.has(ownedKey(item->shopItemType, item->itemID));
+    return lost;
+}
+
 } // namespace tf::bench

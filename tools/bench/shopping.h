@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/prefs/preferences.h"
 #include "frontend/shop_item.h"
 #include "support/test_game.h"
@@ -42,5 +43,14 @@ GameSetup setupOn(const std::filesystem::path& folder, std::uint64_t seed = 1,
 TestGame startOn(const std::filesystem::path& folder, std::uint64_t seed = 1);
 /// The balance that its wallet shows.
 std::string walletOf(TestGame& game);
+
+/// Frames in which a purchase or a change of the store reaches the disk.
+inline constexpr int settlingFrames = 180;
+/// Gives the folder a fortune, lets a first game collect the day's reward (which is no loss later), and lets
+/// a second buy each item with a chance of one in `oneIn`. Returns what the folder then holds.
+Preferences::Values shopAtRandom(const std::filesystem::path& folder, const Wares& wares, Random& random,
+                                 int oneIn);
+/// The balance, if it differs, and the purchases of `before` that `after` no longer holds.
+int lostFrom(const Preferences::Values& before, const Preferences& after, const Wares& wares);
 
 } // namespace tf::bench
