@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/freed_memory.h"
 #include "engine/game.h"
 #include "engine/render/camera.h"
-#include "engine/render/large_blocks.h"
 #include "engine/render/painter.h"
 
 namespace tf {

@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "support/sanitizer.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
@@ -19,17 +20,6 @@ namespace {
 
 constexpr Color green{0, 1, 0, 1};
 constexpr Color blue{0, 0, 1, 1};
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TUMBLEFIRE_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(TUMBLEFIRE_ADDRESS_SANITIZER)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
 
 MATCHER_P(Shows, color, "") {
     const auto near = [](int byte, float channel) { return std::abs(byte - channel * 255) <= 4; };
