@@ -54,19 +54,24 @@ void soak() {
 void soakDrawn() {
     SoakParty soak(LevelPlan::campaignThrough, true);
     int played = 0;
-    double baseline = residentBytes();
-    while (played < drawnLevelChanges && soak.playLevel(played)) {
-        if (++played == drawnBaselineLevel) baseline = residentBytes();
+    double baseline = 0.0;
+    double resident = 0.0;
+    // Measured as each match ends, while the level is still drawn: during a level change the caches of the
+    // menu and of the level before hold textures for a while, by as much as a backdrop takes.
+    const auto measure = [&] {
+        resident = residentBytes();
+        if (played == drawnBaselineLevel - 1) baseline = resident;
         // Tells a leak (the heap grows) from memory that is freed but kept (only the resident size grows).
-        fmt::print(stderr, "after level {} ({}): resident {:.1f} MB, heap in use {:.1f} MB\n", played,
-                   soak.lastLevel(), residentBytes() / 1e6, bytesInUse() / 1e6);
-    }
+        fmt::print(stderr, "level {} ({}): resident {:.1f} MB, heap in use {:.1f} MB\n", played + 1,
+                   soak.lastLevel(), resident / 1e6, bytesInUse() / 1e6);
+    };
+    while (played < drawnLevelChanges && soak.playLevel(played, measure)) ++played;
     report("level_changes", played);
     report("campaign_levels", static_cast<double>(soak.campaignLevelsPlayed().size()));
     report("stuck_matches", soak.stuckMatches);
     report("rss_after_first_level_mb", baseline / 1e6);
-    report("rss_at_end_mb", residentBytes() / 1e6);
-    report("rss_growth_percent", (residentBytes() / baseline - 1.0) * 100.0);
+    report("rss_at_end_mb", resident / 1e6);
+    report("rss_growth_percent", (resident / baseline - 1.0) * 100.0);
 }
 
 } // namespace tf::bench

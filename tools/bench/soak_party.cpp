@@ -97,7 +97,7 @@ SoakParty::~SoakParty() {
     party_.client(drawingClient).showEachFrame({});
 }
 
-bool SoakParty::playLevel(int level) {
+bool SoakParty::playLevel(int level, const std::function<void()>& whenDecided) {
     if (wentHome_ || turn_ == levelsPerSession) beginSession();
     if (!expect("a level change lost a player", [](TestGame& game) {
             return game.scene().find(objects::localPlayer) && !endPanelShows(game);
@@ -112,6 +112,7 @@ bool SoakParty::playLevel(int level) {
     decide();
     expect("a decided match opened no panel", endPanelShows);
     compare();
+    if (whenDecided) whenDecided();
     ++turn_;
     return moveOn();
 }

@@ -30,8 +30,9 @@ public:
     SoakParty(LevelPlan plan, bool drawn);
     ~SoakParty();
 
-    /// False if the party is in no state to go on.
-    bool playLevel(int level);
+    /// False if the party is in no state to go on. `whenDecided` is called while every peer shows the match's
+    /// end, before the party moves on.
+    bool playLevel(int level, const std::function<void()>& whenDecided = {});
     /// The campaign levels, counted from 0, that the party has played.
     const std::set<int>& campaignLevelsPlayed() const { return campaignLevelsPlayed_; }
     /// Such as "campaign level 3" or "free-for-all".
