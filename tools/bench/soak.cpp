@@ -14,7 +14,6 @@ constexpr int levelChanges = 50;
 constexpr int memoryBaselineLevel = 10;
 /// With drawing, resident memory is measured as a player has it: after the first level, and at the end.
 constexpr int drawnLevelChanges = 30;
-constexpr int drawnBaselineLevel = 1;
 
 double residentBytes() {
     long pages = 0;
@@ -53,25 +52,32 @@ void soak() {
 
 void soakDrawn() {
     SoakParty soak(LevelPlan::campaignThrough, true);
+    // Tells a leak (the heap grows) from memory that is freed but kept (only the resident size grows).
+    const auto tell = [&](const std::string& when) {
+        fmt::print(stderr, "{}: resident {:.1f} MB, heap in use {:.1f} MB\n", when, residentBytes() / 1e6,
+                   bytesInUse() / 1e6);
+    };
     int played = 0;
     double baseline = 0.0;
-    double resident = 0.0;
-    // Measured as each match ends, while the level is still drawn: during a level change the caches of the
-    // menu and of the level before hold textures for a while, by as much as a backdrop takes.
-    const auto measure = [&] {
-        resident = residentBytes();
-        if (played == drawnBaselineLevel - 1) baseline = resident;
-        // Tells a leak (the heap grows) from memory that is freed but kept (only the resident size grows).
-        fmt::print(stderr, "level {} ({}): resident {:.1f} MB, heap in use {:.1f} MB\n", played + 1,
-                   soak.lastLevel(), resident / 1e6, bytesInUse() / 1e6);
+    // The figure compares like with like: the party at home, after the first level and at the end. A match
+    // holds as many fighters and effects as its level brings, four games over in this process.
+    const auto measureAtHome = [&] {
+        soak.settleAtHome();
+        tell(fmt::format("at home after {} levels", played));
+        return residentBytes();
     };
-    while (played < drawnLevelChanges && soak.playLevel(played, measure)) ++played;
+    while (played < drawnLevelChanges && soak.playLevel(played, [&] {
+        tell(fmt::format("level {} ({})", played + 1, soak.lastLevel()));
+    })) {
+        if (++played == 1) baseline = measureAtHome();
+    }
+    const double end = measureAtHome();
     report("level_changes", played);
     report("campaign_levels", static_cast<double>(soak.campaignLevelsPlayed().size()));
     report("stuck_matches", soak.stuckMatches);
     report("rss_after_first_level_mb", baseline / 1e6);
-    report("rss_at_end_mb", resident / 1e6);
-    report("rss_growth_percent", (resident / baseline - 1.0) * 100.0);
+    report("rss_at_end_mb", end / 1e6);
+    report("rss_growth_percent", (end / baseline - 1.0) * 100.0);
 }
 
 } // namespace tf::bench

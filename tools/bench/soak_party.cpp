@@ -23,6 +23,8 @@ namespace {
 constexpr int clients = 3;
 /// The party goes home that often, where a leaver rejoins.
 constexpr int levelsPerSession = 5;
+/// Long enough for the menu's drawing to forget the textures of the level before.
+constexpr float settleSeconds = 8.0f;
 constexpr int leavingTurn = 2;
 constexpr int drawingClient = 0;
 
@@ -98,7 +100,7 @@ SoakParty::~SoakParty() {
 }
 
 bool SoakParty::playLevel(int level, const std::function<void()>& whenDecided) {
-    if (wentHome_ || turn_ == levelsPerSession) beginSession();
+    if (wentHome_) beginSession();
     if (!expect("a level change lost a player", [](TestGame& game) {
             return game.scene().find(objects::localPlayer) && !endPanelShows(game);
         })) {
@@ -115,6 +117,22 @@ bool SoakParty::playLevel(int level, const std::function<void()>& whenDecided) {
     if (whenDecided) whenDecided();
     ++turn_;
     return moveOn();
+}
+
+void SoakParty::settleAtHome() {
+    if (!wentHome_) {
+        host().scene().first<UpdateUI>()->BackToHome();
+        wentHome_ = true;
+    }
+    expect("the party did not come home", [](TestGame& game) {
+        return game.scene().name() == scenes::lobby && game.scene().find(objects::localLobbyConnection);
+    });
+    party_.run(settleSeconds);
+}
+
+/// On a walk through the campaign the party goes home after the first level, where it is measured.
+int SoakParty::sessionLength() const {
+    return plan_ == LevelPlan::campaignThrough && session_ == 0 ? 1 : levelsPerSession;
 }
 
 void SoakParty::beginSession() {
@@ -205,7 +223,7 @@ bool SoakParty::moveOn() {
     UpdateUI& hud = *host().scene().first<UpdateUI>();
     const SyncData& match = host().shared<SyncData>();
     const int levelCount = static_cast<int>(host().shared<ArenaCatalogue>().levels.size());
-    if (turn_ == levelsPerSession) {
+    if (turn_ == sessionLength()) {
         hud.BackToHome();
         wentHome_ = true;
     } else if (!match.isCampaign) {

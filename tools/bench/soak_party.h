@@ -33,12 +33,16 @@ public:
     /// False if the party is in no state to go on. `whenDecided` is called while every peer shows the match's
     /// end, before the party moves on.
     bool playLevel(int level, const std::function<void()>& whenDecided = {});
+    /// Takes the party home if it is not there, and waits there until the last level has left no trace in
+    /// what is drawn.
+    void settleAtHome();
     /// The campaign levels, counted from 0, that the party has played.
     const std::set<int>& campaignLevelsPlayed() const { return campaignLevelsPlayed_; }
     /// Such as "campaign level 3" or "free-for-all".
     const std::string& lastLevel() const { return lastLevel_; }
 
 private:
+    int sessionLength() const;
     void beginSession();
     void noteLevel();
     void startCampaignLevel(int chunkID);
