@@ -51,6 +51,11 @@ void soak() {
 }
 
 void soakDrawn() {
+    // Should a level change lose a player, the warnings say what that player was told.
+    const log::Redirect warnings([](log::Level level, std::string_view line) {
+        if (level >= log::Level::warning)
+            fmt::print(stderr, "{}: {}\n", level == log::Level::error ? "error" : "warning", line);
+    });
     SoakParty soak(LevelPlan::campaignThrough, true);
     // Tells a leak (the heap grows) from memory that is freed but kept (only the resident size grows).
     const auto tell = [&](const std::string& when) {

@@ -218,7 +218,8 @@ void SoakParty::compare() {
     }
 }
 
-/// After the campaign's last level the game itself takes the party home.
+/// After the campaign's last level the game itself takes the party home. A walk through the campaign goes on
+/// to the next level whether or not the players' side won, for random players fall into the sea now and then.
 bool SoakParty::moveOn() {
     UpdateUI& hud = *host().scene().first<UpdateUI>();
     const SyncData& match = host().shared<SyncData>();
@@ -232,6 +233,11 @@ bool SoakParty::moveOn() {
         nextCampaignLevel_ = match.chunkID + 1;
         wentHome_ = nextCampaignLevel_ == levelCount;
         hud.NextCampaignLevel();
+    } else if (plan_ == LevelPlan::campaignThrough) {
+        // The walk goes on from the menu, where the bench may start any level.
+        nextCampaignLevel_ = match.chunkID + 1;
+        hud.BackToHome();
+        wentHome_ = true;
     } else {
         hud.RetryCampaignLevel();
     }

@@ -16,7 +16,7 @@ namespace tf::bench {
 enum class LevelPlan {
     /// Free-for-all and campaign sessions in turn; a campaign match is lost or won at random.
     alternating,
-    /// The campaign from its first level to its last, won every time, and free-for-all after it.
+    /// The campaign from its first level to its last, each once, and free-for-all after it.
     campaignThrough,
 };
 
