@@ -224,18 +224,18 @@ bool SoakParty::moveOn() {
     UpdateUI& hud = *host().scene().first<UpdateUI>();
     const SyncData& match = host().shared<SyncData>();
     const int levelCount = static_cast<int>(host().shared<ArenaCatalogue>().levels.size());
+    if (match.isCampaign && (plan_ == LevelPlan::campaignThrough || hud.won->active()))
+        nextCampaignLevel_ = match.chunkID + 1;
     if (turn_ == sessionLength()) {
         hud.BackToHome();
         wentHome_ = true;
     } else if (!match.isCampaign) {
         hud.NextMultiplayerLevel();
     } else if (hud.won->active()) {
-        nextCampaignLevel_ = match.chunkID + 1;
         wentHome_ = nextCampaignLevel_ == levelCount;
         hud.NextCampaignLevel();
     } else if (plan_ == LevelPlan::campaignThrough) {
         // The walk goes on from the menu, where the bench may start any level.
-        nextCampaignLevel_ = match.chunkID + 1;
         hud.BackToHome();
         wentHome_ = true;
     } else {
