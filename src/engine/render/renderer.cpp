@@ -40,7 +40,10 @@ Bitmap Renderer::capture() {
 
 void Renderer::paint() {
     const Display& display = game_.display();
-    if (!caches_ || caches_->staleFor(display.size())) caches_.emplace(display.size());
+    // What one scene rasterised is of little use to the next, and its pages would stay as long as the caches.
+    const bool newScene = game_.scene().name() != scenePainted_;
+    if (!caches_ || newScene || caches_->staleFor(display.size())) caches_.emplace(display.size());
+    if (newScene) scenePainted_ = game_.scene().name();
     caches_->nextFrame(display.size());
 
     const Ref<Camera> camera = Camera::main(game_.scene());
