@@ -1,11 +1,11 @@
-"""The band. A melodic instrument takes a MIDI note and a length in seconds; a drum takes the random source."""
+"""The band's melodic instruments. Each takes a MIDI note and a length in seconds."""
 
 from functools import lru_cache
 
 import numpy as np
 
-from dsp import (bandpass, decay, faded, glide, hertz, highpass, lowpass, mix, noise, peak_normalised, pulse,
-                 saturated, saw, settle, sine, steady, swell, times)
+from dsp import (bandpass, decay, faded, hertz, lowpass, mix, peak_normalised, pulse, saturated, saw, settle, sine,
+                 steady, times)
 
 RELEASE = 0.04
 
@@ -71,24 +71,6 @@ def bass(note, seconds):
     return saturated(growl + 0.9 * sine(pitch), 1.6) * _held(seconds, 0.004, 0.7)
 
 
-def kick(rng):
-    thump = sine(settle(0.32, 170, 48, 0.028)) * decay(0.32) ** 0.55
-    return faded(saturated(mix(thump, 0.25 * highpass(noise(rng, 0.012), 2000) * decay(0.012)), 1.8), RELEASE)
-
-
-def snare(rng):
-    wires = peak_normalised(bandpass(noise(rng, 0.3), 3200, q=0.5)) * decay(0.3) ** 0.8
-    return saturated(mix(wires, 0.6 * sine(glide(0.16, 240, 170)) * decay(0.16)), 1.6)
-
-
-def hat(rng, seconds=0.07):
-    return peak_normalised(highpass(noise(rng, seconds), 7500)) * decay(seconds)
-
-
-def crash(rng):
-    return peak_normalised(highpass(noise(rng, 2.0), 4200)) * decay(2.0)
-
-
 @lru_cache(maxsize=None)
 def marimba(note, seconds):
     """Struck wood: a quick knock over a round tone, with the bar's high partial dying first."""
@@ -136,33 +118,6 @@ def hollow_pad(note, seconds):
     pitch = steady(seconds, hertz(note))
     tone = pulse(pitch * 1.004, 0.5) + pulse(pitch * 0.996, 0.5)
     return peak_normalised(lowpass(tone, 900, q=1.3)) * _held(seconds, 0.25, 0.85)
-
-
-def clap(rng):
-    """Several hands not quite together, then the room."""
-    burst = peak_normalised(bandpass(noise(rng, 0.25), 1500, q=0.9))
-    hands = sum(np.roll(decay(0.25, 0.0005) ** 6, delay) for delay in (0, 350, 700, 1100))
-    return peak_normalised(burst * (hands + 0.3 * decay(0.25)))
-
-
-def rim(rng):
-    """A stick across the rim: a hard wooden click."""
-    return peak_normalised(bandpass(noise(rng, 0.06), 1700, q=4) * decay(0.06) + 0.4 * sine(steady(0.06, 820)) * decay(0.06))
-
-
-def shaker(rng, seconds=0.09):
-    """Seeds in a gourd: softer and longer than a hat."""
-    return peak_normalised(bandpass(noise(rng, seconds), 6000, q=1.2)) * swell(seconds, 0.25)
-
-
-def tom(rng):
-    return saturated(sine(settle(0.4, 140, 90, 0.05)) * decay(0.4) ** 0.7, 1.4)
-
-
-def heavy_kick(rng):
-    """Driven until it growls, for the last fight."""
-    boom = sine(settle(0.45, 210, 42, 0.02)) * decay(0.45) ** 0.45
-    return faded(saturated(mix(boom, 0.4 * highpass(noise(rng, 0.02), 1500) * decay(0.02)), 4), RELEASE)
 
 
 @lru_cache(maxsize=None)
