@@ -26,7 +26,8 @@ def smg(rng):
     """A dull, dry thup with no room to speak of, since it comes a dozen times a second."""
     report = mix(0.4 * crack(rng, 0.015, 1800), blast(rng, 0.08, 2600, 500), 0.8 * knock(rng, 0.06, 700, 2),
                  0.8 * thump(0.07, 360, 140))
-    return in_room(rng, lowpass(saturated(report, 2.5), 2600), 0.12, 0.05, brightness=1500)
+    bolt = after(0.03, 0.25 * clack(rng, 1300, 0.04))
+    return in_room(rng, lowpass(mix(saturated(report, 2.5), bolt), 2600), 0.12, 0.05, brightness=1500)
 
 
 def rifle(rng):
@@ -63,11 +64,12 @@ def sawn_off(rng):
 
 
 def sniper(rng):
-    """A supersonic crack, sharp and high, and the valley slapping it back twice."""
+    """A supersonic crack, sharp and high, the valley slapping it back twice, and then the bolt worked."""
     report = saturated(mix(1.5 * crack(rng, 0.05, 3500), 0.7 * blast(rng, 0.25, 11000, 1500),
                            0.3 * zap(0.05, 6000, 1500), 0.4 * thump(0.15, 300, 90)), 5)
     valley = mix(after(0.22, 0.35 * lowpass(report, 3000)), after(0.41, 0.18 * lowpass(report, 2000)))
-    return in_room(rng, highpass(mix(report, valley), 500), 0.3, 0.08, brightness=6000)
+    bolt = mix(after(0.62, 0.25 * clack(rng, 1700)), after(0.74, 0.3 * clack(rng, 1250)))
+    return in_room(rng, highpass(mix(report, valley, bolt), 500), 0.3, 0.08, brightness=6000)
 
 
 def minigun(rng):
@@ -106,10 +108,13 @@ def nailgun(rng):
 
 
 def blaster(rng):
-    """No powder and no metal: a diving bolt of light, buzzing, that echoes off into the distance."""
+    """No powder and no metal: a diving bolt of light, buzzing, that echoes off into the distance while the cell
+    whines back up."""
     buzz = lowpass(pulse(settle(0.3, 1500, 170, 0.05), 0.3), settle(0.3, 7000, 600, 0.06), q=4) * decay(0.3)
     bolt = saturated(mix(zap(0.3, 3400, 420), 0.35 * buzz), 2)
-    return in_room(rng, highpass(mix(bolt, echoes(bolt, 0.11, 0.35, 4)), 350), 0.3, 0.08, brightness=8000)
+    recharge = after(0.2, sine(glide(0.35, 500, 2200)) * swell(0.35, 0.8))
+    return in_room(rng, highpass(mix(bolt, echoes(bolt, 0.11, 0.35, 4), 0.06 * recharge), 350), 0.3, 0.08,
+                   brightness=8000)
 
 
 def railgun(rng):
@@ -137,11 +142,13 @@ def cannon(rng):
 
 
 def golden_gun(rng):
-    """A light, bright report that leaves the metal singing: a chord of bells rather than a boom."""
+    """A light, bright report that leaves the metal singing, a chord of bells rather than a boom, and the hammer
+    drawn back for the next."""
     report = mix(crack(rng, 0.03, 4500), 0.6 * blast(rng, 0.2, 12000, 2500), 0.3 * thump(0.15, 420, 140))
     chord = (1319, 1976, 2637, 3322)
     glitter = mix(*(after(0.03 * i, ring(rng, 1.4, pitch, (1, 2, 3.01))) for i, pitch in enumerate(chord)))
-    return in_room(rng, mix(highpass(saturated(report, 3), 900), 0.55 * glitter), 1.1, 0.3)
+    hammer = after(0.35, 0.15 * clack(rng, 3800, 0.03))
+    return in_room(rng, mix(highpass(saturated(report, 3), 900), 0.55 * glitter, hammer), 1.1, 0.3)
 
 
 LOUDNESS = {
