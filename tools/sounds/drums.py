@@ -44,7 +44,8 @@ def felt_kick(rng):
 
 def rim(rng):
     """A stick across the rim: a hard wooden click."""
-    return peak_normalised(bandpass(noise(rng, 0.06), 1700, q=4) * decay(0.06) + 0.4 * sine(steady(0.06, 820)) * decay(0.06))
+    click = bandpass(noise(rng, 0.06), 1700, q=4) + 0.4 * sine(steady(0.06, 820))
+    return peak_normalised(click * decay(0.06))
 
 
 def shaker(rng, seconds=0.09):

@@ -125,3 +125,43 @@ def round_bass(note, seconds):
     """Plucked and round, with no growl: a bass for a sunny day."""
     pitch = steady(seconds, hertz(note))
     return saturated(sine(pitch) + 0.25 * sine(2 * pitch), 1.2) * _held(seconds, 0.003, 0.45)
+
+
+@lru_cache(maxsize=None)
+def finger_bass(note, seconds):
+    """Plucked by a thumb: the knock of the string on the frets, then a round note that dies on its own."""
+    ring = max(seconds, 0.25)
+    pitch = steady(ring, hertz(note))
+    body = lowpass(saw(pitch), settle(ring, 1400, 260, 0.05)) + 0.8 * sine(pitch)
+    thumb = bandpass(pulse(steady(0.03, 2 * hertz(note)), 0.1), 1100, q=1.5) * decay(0.03, attack=0.001)
+    return faded(saturated(mix(body * decay(ring, attack=0.002) ** 0.5, 0.5 * thumb), 1.3), RELEASE)
+
+
+@lru_cache(maxsize=None)
+def drive_bass(note, seconds):
+    """A square with its octave, driven through an amplifier that is turned up too far."""
+    pitch = steady(seconds, hertz(note))
+    tone = pulse(pitch, 0.5) + 0.6 * pulse(2 * pitch, 0.3)
+    return lowpass(saturated(tone, 4), 1200, q=1.2) * _held(seconds, 0.003, 0.85)
+
+
+# A struck tube rings at these multiples of its note, which no string would.
+TUBE_PARTIALS = ((1, 1.0), (2.32, 0.6), (4.25, 0.35), (6.63, 0.2))
+
+
+@lru_cache(maxsize=None)
+def tubular(note, seconds):
+    """A tubular bell: inharmonic partials, the high ones dying first."""
+    ring = seconds * 3
+    partials = (level * sine(steady(ring / ratio**0.5, ratio * hertz(note))) * decay(ring / ratio**0.5, 0.002)
+                for ratio, level in TUBE_PARTIALS)
+    return peak_normalised(mix(*partials))
+
+
+@lru_cache(maxsize=None)
+def stab(note, seconds):
+    """A short, hard chord stab whose filter snaps shut."""
+    ring = max(seconds, 0.12)
+    pitch = steady(ring, hertz(note))
+    tone = pulse(pitch, 0.25) + saw(pitch * 1.005)
+    return peak_normalised(lowpass(tone, settle(ring, 5000, 700, 0.03), q=2)) * decay(ring)

@@ -102,7 +102,7 @@ TUNES = {
               ("verse", {"bass", "kick", "hat"}),
               ("chorus", {"lead", "bells", "arpeggio", "pad", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "arpeggio", "pad", "bass", "kick", "snare", "hat"})),
-        band={"pad": band.strings, "bells": band.glass, "arpeggio": band.clav, "bass": band.bass},
+        band={"pad": band.strings, "bells": band.glass, "arpeggio": band.clav, "bass": band.finger_bass},
         kit=drums.FUNK,
         arpeggio=(0, _, 7, 0, _, 7, 10, _, 0, _, 7, 0, 9, _, 7, _),
         # A groove: the bass and the kick up front, the strings wide and far back.
@@ -124,7 +124,7 @@ TUNES = {
               ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
-        band={"pad": band.hollow_pad, "bells": band.glass, "arpeggio": band.pluck, "bass": band.bass},
+        band={"pad": band.hollow_pad, "bells": band.tubular, "arpeggio": band.stab, "bass": band.drive_bass},
         kit=drums.HEAVY,
         arpeggio=(0, 0, 7, 0, 0, 7, 0, 8, 0, 0, 7, 0, 4, 7, 8, 7),
         # Heavy and dry: the lead close, the bells far to one side, little room.
