@@ -71,9 +71,10 @@ void soakDrawn() {
         tell(fmt::format("at home after {} levels", played));
         return residentBytes();
     };
-    while (played < drawnLevelChanges && soak.playLevel(played, [&] {
-        tell(fmt::format("level {} ({})", played + 1, soak.lastLevel()));
-    })) {
+    const auto tellLevel = [&] { tell(fmt::format("level {} ({})", played + 1, soak.lastLevel())); };
+    while (played < drawnLevelChanges) {
+        if (played == drawnLevelChanges - 1) soak.goHomeAfterNextLevel();
+        if (!soak.playLevel(played, tellLevel)) break;
         if (++played == 1) baseline = measureAtHome();
     }
     const double end = measureAtHome();

@@ -120,8 +120,9 @@ bool SoakParty::playLevel(int level, const std::function<void()>& whenDecided) {
 }
 
 void SoakParty::settleAtHome() {
-    if (!wentHome_) {
-        host().scene().first<UpdateUI>()->BackToHome();
+    // A party that got stuck is measured where it is.
+    if (const Ref<UpdateUI> hud = host().scene().first<UpdateUI>(); hud && !wentHome_) {
+        hud->BackToHome();
         wentHome_ = true;
     }
     expect("the party did not come home", [](TestGame& game) {
@@ -226,7 +227,7 @@ bool SoakParty::moveOn() {
     const int levelCount = static_cast<int>(host().shared<ArenaCatalogue>().levels.size());
     if (match.isCampaign && (plan_ == LevelPlan::campaignThrough || hud.won->active()))
         nextCampaignLevel_ = match.chunkID + 1;
-    if (turn_ == sessionLength()) {
+    if (turn_ == sessionLength() || std::exchange(homeAfterNextLevel_, false)) {
         hud.BackToHome();
         wentHome_ = true;
     } else if (!match.isCampaign) {

@@ -33,6 +33,8 @@ public:
     /// False if the party is in no state to go on. `whenDecided` is called while every peer shows the match's
     /// end, before the party moves on.
     bool playLevel(int level, const std::function<void()>& whenDecided = {});
+    /// At the end of the next level the party goes home, whatever the plan.
+    void goHomeAfterNextLevel() { homeAfterNextLevel_ = true; }
     /// Takes the party home if it is not there, and waits there until the last level has left no trace in
     /// what is drawn.
     void settleAtHome();
@@ -67,6 +69,7 @@ private:
     /// Of the level within its session: 0 begins a session.
     int turn_ = 0;
     bool wentHome_ = true;
+    bool homeAfterNextLevel_ = false;
     int nextCampaignLevel_ = 0;
     std::set<int> campaignLevelsPlayed_;
     std::string lastLevel_;
