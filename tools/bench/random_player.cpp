@@ -1,6 +1,5 @@
 #include "bench/random_player.h"
 
-#include "engine/render/camera.h"
 #include "shared/names.h"
 #include "support/test_match.h"
 
@@ -10,8 +9,7 @@ void RandomPlayer::play() {
     constexpr int framesPerWhim = 30;
     constexpr float aimDistance = 30.0f;
     const Ref<GameObject> body = game_.scene().find(objects::localPlayer);
-    // Aiming goes through the camera, which a scene may lack for a frame.
-    if (!body || !Camera::main(game_.scene()) || !random_.oneIn(framesPerWhim)) return;
+    if (!body || !random_.oneIn(framesPerWhim)) return;
 
     const auto holdIf = [this](Key key, bool held) { held ? game_.hold(key) : game_.release(key); };
     const int way = random_.range(-1, 2);
