@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tf {
 namespace {
 
@@ -94,6 +96,45 @@ TEST_F(PhysicsTest, IgnoredPairsSurviveSwitchingAndLayersDoTheRest) {
     ignored.setEnabled(true);
     game.run(2.0f);
     EXPECT_THAT(touches(body).seen, ElementsAre("+Floor"));
+}
+
+// Whether two bodies near each other collide is worked out once for the pair; each change to it counts at
+// once.
+TEST(PhysicsChanges, EveryChangeToWhatCollidesCountsAtOnce) {
+    struct Case {
+        std::string_view change;
+        std::function<void(Physics&, Collider& floor, RigidBody& ball)> make;
+        bool fallsThrough;
+    };
+    constexpr int ballLayer = 5;
+    for (const Case& test : {
+             Case{"floor ignores ball",
+                  [](Physics&, Collider& floor, RigidBody& ball) {
+                      floor.ignore(*ball.object().get<Collider>());
+                  },
+                  true},
+             Case{"ball to an ignored layer",
+                  [](Physics& physics, Collider&, RigidBody& ball) {
+                      physics.ignoreLayerPair(ballLayer, 12);
+                      ball.object().setLayer(ballLayer);
+                  },
+                  true},
+             Case{"ball starts moving",
+                  [](Physics&, Collider&, RigidBody& ball) { ball.setKinematic(false); }, false},
+         }) {
+        TestGame game{TestGame::Content::none};
+        GameObject& ground = game.scene().create("Floor", {0, -3, 0});
+        ground.setLayer(12);
+        Collider& floor = ground.add<Collider>(BoxShape{{400, 2, 40}});
+        GameObject& object = game.scene().create("Ball", {0, -1.5f, 0});
+        object.add<Collider>(SphereShape{0.5f});
+        auto& ball = object.add<RigidBody>(2.0f);
+        ball.setKinematic(!test.fallsThrough);
+        game.run(1.0f);
+        test.make(game.game().physics(), floor, ball);
+        game.run(1.0f);
+        EXPECT_EQ(ball.position().y < -5, test.fallsThrough) << test.change;
+    }
 }
 
 TEST_F(PhysicsTest, RaysAndOverlapsKeepToTheirMaskAndReach) {
