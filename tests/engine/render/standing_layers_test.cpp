@@ -1,6 +1,7 @@
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "match/loading_cover.h"
 #include "shared/sync_data.h"
 #include "support/party.h"
 #include "support/ui_driver.h"
