@@ -1,9 +1,12 @@
 #include "bench/brawl.h"
 #include "bench/scenarios.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/offscreen_renderer.h"
+#include "fighter/cam_follow_ai.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -72,6 +75,50 @@ void measureMenu() {
     report("menu_cpu_per_frame_ms", (processorSeconds() - startProcessor) * 1000.0 / frames);
 }
 
+/// The camera rig held where it is, as when the player stops to watch the fight.
+class StillCamera final {
+public:
+    explicit StillCamera(Scene& scene)
+        : rig_(scene.all<CamFollowAI>().front()), place_(rig_->object().position()) {
+        rig_->setEnabled(false);
+    }
+
+    void hold() const {
+        rig_->object().setPosition(place_);
+        if (rig_->rb) rig_->rb->setVelocity({});
+    }
+
+private:
+    Ref<CamFollowAI> rig_;
+    Vec3 place_;
+};
+
+/// The brawl drawn while its view stands: the processor time of a frame whose standing back layers are copied
+/// from a picture, and of one drawn in full, in alternating runs so that a change in the machine's load
+/// falls on both.
+void measureStandingView() {
+    constexpr int runs = 4;
+    constexpr int framesPerRun = 150;
+    Brawl brawl;
+    const StillCamera camera(brawl.game().scene());
+    OffscreenRenderer& renderer = brawl.game().renderer();
+    std::array<double, 2> seconds{};
+    for (int run = 0; run < runs; ++run) {
+        const bool keep = run % 2 == 0;
+        renderer.keepStandingLayers(keep);
+        const double start = processorSeconds();
+        for (int frame = 0; frame < framesPerRun; ++frame) {
+            brawl.step();
+            camera.hold();
+            renderer.capture();
+        }
+        seconds.at(keep ? 0 : 1) += processorSeconds() - start;
+    }
+    const double frames = static_cast<double>(runs / 2 * framesPerRun);
+    report("standing_cpu_per_frame_ms", seconds[0] * 1000.0 / frames);
+    report("standing_in_full_cpu_per_frame_ms", seconds[1] * 1000.0 / frames);
+}
+
 } // namespace
 
 void load() {
@@ -81,6 +128,7 @@ void load() {
     report("growth_48_over_24", twiceTheCrowd.simulation / crowd.simulation);
     report("realtime_factor", framesMeasured * TestGame::frameLength / crowd.simulation);
     measureDrawing();
+    measureStandingView();
     measureMenu();
     traffic();
 }
