@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/offscreen_renderer.h"
+#include "engine/scene/scene.h"
 #include "fighter/cam_follow_ai.h"
 
 #include <algorithm>
@@ -75,23 +76,13 @@ void measureMenu() {
     report("menu_cpu_per_frame_ms", (processorSeconds() - startProcessor) * 1000.0 / frames);
 }
 
-/// The camera rig held where it is, as when the player stops to watch the fight.
-class StillCamera final {
-public:
-    explicit StillCamera(Scene& scene)
-        : rig_(scene.all<CamFollowAI>().front()), place_(rig_->object().position()) {
-        rig_->setEnabled(false);
-    }
-
-    void hold() const {
-        rig_->object().setPosition(place_);
-        if (rig_->rb) rig_->rb->setVelocity({});
-    }
-
-private:
-    Ref<CamFollowAI> rig_;
-    Vec3 place_;
-};
+/// Holds the camera rig where it is, as when the player stops to watch the fight.
+void holdCamera(Scene& scene) {
+    const Ref<CamFollowAI> rig = scene.all<CamFollowAI>().front();
+    rig->setEnabled(false);
+    rig->rb->setKinematic(true);
+    rig->rb->setVelocity({});
+}
 
 /// The brawl drawn while its view stands: the processor time of a frame whose standing back layers are copied
 /// from a picture, and of one drawn in full, in alternating runs so that a change in the machine's load
@@ -100,7 +91,7 @@ void measureStandingView() {
     constexpr int runs = 4;
     constexpr int framesPerRun = 150;
     Brawl brawl;
-    const StillCamera camera(brawl.game().scene());
+    holdCamera(brawl.game().scene());
     OffscreenRenderer& renderer = brawl.game().renderer();
     std::array<double, 2> seconds{};
     for (int run = 0; run < runs; ++run) {
@@ -109,7 +100,6 @@ void measureStandingView() {
         const double start = processorSeconds();
         for (int frame = 0; frame < framesPerRun; ++frame) {
             brawl.step();
-            camera.hold();
             renderer.capture();
         }
         seconds.at(keep ? 0 : 1) += processorSeconds() - start;
