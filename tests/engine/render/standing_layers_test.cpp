@@ -70,6 +70,7 @@ TEST_F(StandingLayers, TheMenuLooksAsIfDrawnInFullAfterEachChange) {
                   {"a page opened", [](TestGame& game) { click(game, "Canvas/Minor/Profile"); }},
                   {"a resized window", resize},
                   {"a frame of play", [](TestGame& game) { game.step(); }},
+                  {"the loading cover shown", [](TestGame& game) { showLoadingCover(game.scene(), true); }},
               });
 }
 
