@@ -91,12 +91,12 @@ double impactBrightShare(const std::string& folder) {
     return smallest;
 }
 
-/// A gun's colour is the average of its takes'.
-std::vector<double> gunSpectrum(Studio& studio, const std::string& shot) {
+/// A sound's colour through time is the average of its takes'.
+std::vector<double> colourOf(Studio& studio, const std::string& sound) {
     std::vector<double> average;
-    const auto takes = takesOf(studio, shot);
+    const auto takes = takesOf(studio, sound);
     for (const auto& take : takes) {
-        const std::vector<double> spectrum = bandSpectrum(take, Audio::sampleRate);
+        const std::vector<double> spectrum = bandFrames(take, Audio::sampleRate);
         average.resize(spectrum.size());
         for (std::size_t band = 0; band < spectrum.size(); ++band)
             average[band] += spectrum[band] / static_cast<double>(takes.size());
@@ -104,26 +104,19 @@ std::vector<double> gunSpectrum(Studio& studio, const std::string& shot) {
     return average;
 }
 
-/// The median over the guns of how far each one's colour lies from its nearest other gun's.
+/// The median over the guns of how far each one's shot lies from its nearest other gun's.
 ///
-/// A gun's colour is its shot's level in the 24 thirds of an octave from 63 Hz to 12.5 kHz, each band
-/// measured through a two-pole band-pass over the whole file, in dB relative to the file's total power,
-/// averaged over the takes. The distance between two guns is the root mean square of their 24 band
-/// differences.
-///
-/// Band levels without the power normalisation, band edges cut sharp from the spectrum, a wider range of
-/// bands, the largest or the mean band difference, and bands taken over the loudest 100 ms or over 20 to 100
-/// ms frames were all tried on the old sounds. None of them gave the earlier measurement of 7.8 dB together
-/// with its nearest pairs, so this one stays, and figures before and after are comparable. It is a strict
-/// scale: the band-passes' skirts let each band hear its neighbours, so sixteen decaying sines spread evenly
-/// over the bands, as far apart in colour as sixteen sounds can be, read only 4.7 dB.
+/// A shot is measured by its band levels frame by frame over its first half second (see `bandFrames`), so
+/// that guns differ by their attack, body and tail as well as by their colour. The distance between two guns
+/// is the root mean square of the differences over all bands and frames. The shots of commit 62f71c9, before
+/// any gun had a recipe of its own, read 7.75 dB.
 double gunDistinctness(TestGame& game) {
     std::set<std::string> shots;
     for (const auto& entry : game.shared<WeaponCatalogue>().entries())
         if (entry.WeaponItem.shot) shots.insert(entry.WeaponItem.shot.name());
     Studio studio(game.game().assetFolder() + "/audio");
     std::vector<std::vector<double>> spectra;
-    for (const std::string& shot : shots) spectra.push_back(gunSpectrum(studio, shot));
+    for (const std::string& shot : shots) spectra.push_back(colourOf(studio, shot));
     std::vector<double> nearest;
     for (std::size_t gun = 0; gun < spectra.size(); ++gun) {
         double closest = INFINITY;
@@ -132,6 +125,13 @@ double gunDistinctness(TestGame& game) {
         nearest.push_back(closest);
     }
     return median(nearest);
+}
+
+/// How far the cannon's shot lies from a pod's landing, measured as the guns are, since both are big blasts
+/// that must not be taken for one another.
+double cannonFromPodLanding(const std::string& folder) {
+    Studio studio(folder);
+    return spectralDistance(colourOf(studio, "shots/cannon"), colourOf(studio, "fighter/pod_explosion"));
 }
 
 void reportBrawl() {
@@ -169,6 +169,7 @@ void mix() {
     TestGame game;
     report("impact_bright_share", impactBrightShare(game.game().assetFolder() + "/audio"));
     report("gun_distinctness_db", gunDistinctness(game));
+    report("cannon_from_pod_landing_db", cannonFromPodLanding(game.game().assetFolder() + "/audio"));
 }
 
 } // namespace tf::bench

@@ -172,8 +172,8 @@ def reverberation(rng, signal, seconds, brightness=4000):
     return np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(response, size), size)[:count]
 
 
-def in_room(rng, signal, seconds, wet):
-    return mix(signal, wet * reverberation(rng, signal, seconds))
+def in_room(rng, signal, seconds, wet, brightness=4000):
+    return mix(signal, wet * reverberation(rng, signal, seconds, brightness))
 
 
 def echoes(signal, delay, feedback, count=3):

@@ -1,11 +1,11 @@
-"""The band. A melodic instrument takes a MIDI note and a length in seconds; a drum takes the random source."""
+"""The band's melodic instruments. Each takes a MIDI note and a length in seconds."""
 
 from functools import lru_cache
 
 import numpy as np
 
-from dsp import (bandpass, decay, faded, glide, hertz, highpass, lowpass, mix, noise, peak_normalised, pulse,
-                 saturated, saw, settle, sine, steady, swell, times)
+from dsp import (bandpass, decay, faded, hertz, lowpass, mix, peak_normalised, pulse, saturated, saw, settle, sine,
+                 steady, times)
 
 RELEASE = 0.04
 
@@ -71,24 +71,6 @@ def bass(note, seconds):
     return saturated(growl + 0.9 * sine(pitch), 1.6) * _held(seconds, 0.004, 0.7)
 
 
-def kick(rng):
-    thump = sine(settle(0.32, 170, 48, 0.028)) * decay(0.32) ** 0.55
-    return faded(saturated(mix(thump, 0.25 * highpass(noise(rng, 0.012), 2000) * decay(0.012)), 1.8), RELEASE)
-
-
-def snare(rng):
-    wires = peak_normalised(bandpass(noise(rng, 0.3), 3200, q=0.5)) * decay(0.3) ** 0.8
-    return saturated(mix(wires, 0.6 * sine(glide(0.16, 240, 170)) * decay(0.16)), 1.6)
-
-
-def hat(rng, seconds=0.07):
-    return peak_normalised(highpass(noise(rng, seconds), 7500)) * decay(seconds)
-
-
-def crash(rng):
-    return peak_normalised(highpass(noise(rng, 2.0), 4200)) * decay(2.0)
-
-
 @lru_cache(maxsize=None)
 def marimba(note, seconds):
     """Struck wood: a quick knock over a round tone, with the bar's high partial dying first."""
@@ -138,35 +120,48 @@ def hollow_pad(note, seconds):
     return peak_normalised(lowpass(tone, 900, q=1.3)) * _held(seconds, 0.25, 0.85)
 
 
-def clap(rng):
-    """Several hands not quite together, then the room."""
-    burst = peak_normalised(bandpass(noise(rng, 0.25), 1500, q=0.9))
-    hands = sum(np.roll(decay(0.25, 0.0005) ** 6, delay) for delay in (0, 350, 700, 1100))
-    return peak_normalised(burst * (hands + 0.3 * decay(0.25)))
-
-
-def rim(rng):
-    """A stick across the rim: a hard wooden click."""
-    return peak_normalised(bandpass(noise(rng, 0.06), 1700, q=4) * decay(0.06) + 0.4 * sine(steady(0.06, 820)) * decay(0.06))
-
-
-def shaker(rng, seconds=0.09):
-    """Seeds in a gourd: softer and longer than a hat."""
-    return peak_normalised(bandpass(noise(rng, seconds), 6000, q=1.2)) * swell(seconds, 0.25)
-
-
-def tom(rng):
-    return saturated(sine(settle(0.4, 140, 90, 0.05)) * decay(0.4) ** 0.7, 1.4)
-
-
-def heavy_kick(rng):
-    """Driven until it growls, for the last fight."""
-    boom = sine(settle(0.45, 210, 42, 0.02)) * decay(0.45) ** 0.45
-    return faded(saturated(mix(boom, 0.4 * highpass(noise(rng, 0.02), 1500) * decay(0.02)), 4), RELEASE)
-
-
 @lru_cache(maxsize=None)
 def round_bass(note, seconds):
     """Plucked and round, with no growl: a bass for a sunny day."""
     pitch = steady(seconds, hertz(note))
     return saturated(sine(pitch) + 0.25 * sine(2 * pitch), 1.2) * _held(seconds, 0.003, 0.45)
+
+
+@lru_cache(maxsize=None)
+def finger_bass(note, seconds):
+    """Plucked by a thumb: the knock of the string on the frets, then a round note that dies on its own."""
+    ring = max(seconds, 0.25)
+    pitch = steady(ring, hertz(note))
+    body = lowpass(saw(pitch), settle(ring, 1400, 260, 0.05)) + 0.8 * sine(pitch)
+    thumb = bandpass(pulse(steady(0.03, 2 * hertz(note)), 0.1), 1100, q=1.5) * decay(0.03, attack=0.001)
+    return faded(saturated(mix(body * decay(ring, attack=0.002) ** 0.5, 0.5 * thumb), 1.3), RELEASE)
+
+
+@lru_cache(maxsize=None)
+def drive_bass(note, seconds):
+    """A square with its octave, driven through an amplifier that is turned up too far."""
+    pitch = steady(seconds, hertz(note))
+    tone = pulse(pitch, 0.5) + 0.6 * pulse(2 * pitch, 0.3)
+    return lowpass(saturated(tone, 4), 1200, q=1.2) * _held(seconds, 0.003, 0.85)
+
+
+# A struck tube rings at these multiples of its note, which no string would.
+TUBE_PARTIALS = ((1, 1.0), (2.32, 0.6), (4.25, 0.35), (6.63, 0.2))
+
+
+@lru_cache(maxsize=None)
+def tubular(note, seconds):
+    """A tubular bell: inharmonic partials, the high ones dying first."""
+    ring = seconds * 3
+    partials = (level * sine(steady(ring / ratio**0.5, ratio * hertz(note))) * decay(ring / ratio**0.5, 0.002)
+                for ratio, level in TUBE_PARTIALS)
+    return peak_normalised(mix(*partials))
+
+
+@lru_cache(maxsize=None)
+def stab(note, seconds):
+    """A short, hard chord stab whose filter snaps shut."""
+    ring = max(seconds, 0.12)
+    pitch = steady(ring, hertz(note))
+    tone = pulse(pitch, 0.25) + saw(pitch * 1.005)
+    return peak_normalised(lowpass(tone, settle(ring, 5000, 700, 0.03), q=2)) * decay(ring)

@@ -21,6 +21,15 @@ def average_loudness(signal):
     return 10 * np.log10(_perceived_power(signal).mean())
 
 
+def typical_loudness(signal):
+    """The loudness of the middle moment of a long piece: the median over its sounding stretches of the ear's
+    window. A dense track and a sparse one that agree on this sit at one level under the effects."""
+    window = samples(EAR_WINDOW)
+    power = _perceived_power(signal)
+    stretches = power[:len(power) // window * window].reshape(-1, window).mean(axis=1)
+    return 10 * np.log10(np.median(stretches[stretches > INAUDIBLE**2]))
+
+
 def burst_loudness(signal):
     """The loudness of the loudest moment, in dB."""
     window = samples(EAR_WINDOW)

@@ -3,10 +3,12 @@
 import numpy as np
 
 from dsp import after, echoes, faded, highpass, mix, resized, reverberation, samples
-from mastering import at_loudness, average_loudness
+from mastering import at_loudness, typical_loudness
 
 # Under the effects: a fight has to be heard over the band, not the other way round.
-LOUDNESS = -45
+LOUDNESS = -46
+# The deepest bass is left to the impacts, whose weight it would only blur.
+LOWEST = 60
 BARS = 8
 # Level, place from left (-1) to right (1), and how much goes to the room. Each tune changes some of it.
 DESK = {"lead": (0.42, 0, 0.3), "bells": (0.26, 0.3, 0.45), "pad": (0.1, -0.35, 0.4), "arpeggio": (0.13, 0.5, 0.35),
@@ -89,4 +91,5 @@ def track(tune, rng):
 
 
 def mastered(signal, decibels):
-    return at_loudness(faded(highpass(signal, 30), 0.01), decibels, average_loudness)
+    """Every track is brought to one typical loudness, so that whichever plays, the fight sits as far above it."""
+    return at_loudness(faded(highpass(signal, LOWEST), 0.01), decibels, typical_loudness)

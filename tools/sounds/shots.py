@@ -6,43 +6,50 @@ from layers import blast, clack, crack, debris, knock, ratchet, ring, rumble, th
 
 
 def pistol(rng):
-    report = mix(crack(rng, 0.03, 2500), blast(rng, 0.2, 7000, 900), 0.6 * knock(rng, 0.12, 1100),
-                 0.6 * thump(0.14, 380, 110))
-    slide = after(0.06, 0.14 * clack(rng, 2900))
-    return in_room(rng, highpass(mix(saturated(report, 3), slide), 1000), 0.55, 0.25)
+    """A small, snappy crack in a bright little room, and the slide racing back."""
+    report = mix(crack(rng, 0.03, 2500), blast(rng, 0.14, 8000, 1600), 0.6 * knock(rng, 0.08, 1400),
+                 0.4 * thump(0.08, 420, 160))
+    slide = mix(after(0.05, 0.3 * clack(rng, 3300, 0.05)), after(0.085, 0.22 * clack(rng, 2700, 0.05)))
+    return in_room(rng, highpass(mix(saturated(report, 3), slide), 1000), 0.4, 0.22, brightness=7000)
 
 
 def revolver(rng):
-    report = mix(crack(rng, 0.04, 1800), blast(rng, 0.42, 6000, 550), 0.8 * knock(rng, 0.25, 620, 5),
-                 0.7 * thump(0.24, 300, 82))
-    frame = lowpass(mix(saturated(report, 4), 0.13 * ring(rng, 0.7, 1480)), 2200)
-    cylinder = after(0.3, 0.2 * ratchet(rng, 0.05, 2, 2600, 2300))
-    return in_room(rng, mix(frame, echoes(frame, 0.135, 0.2, 2), cylinder), 0.9, 0.28)
+    """A big crack that rings in the frame, and the cylinder clicking round to the next chamber."""
+    report = mix(crack(rng, 0.04, 1800), blast(rng, 0.3, 6000, 900), 0.8 * knock(rng, 0.2, 900, 5),
+                 0.5 * thump(0.2, 300, 82))
+    frame = mix(saturated(report, 4), 0.25 * ring(rng, 0.5, 1480))
+    cylinder = after(0.28, 0.35 * ratchet(rng, 0.08, 3, 2600, 2200))
+    return in_room(rng, highpass(mix(frame, cylinder), 400), 0.5, 0.18, brightness=5000)
 
 
 def smg(rng):
-    report = mix(0.8 * crack(rng, 0.02, 3200), blast(rng, 0.11, 6500, 1500), 0.7 * knock(rng, 0.07, 1700),
-                 0.55 * thump(0.08, 480, 160))
-    return in_room(rng, mix(saturated(report, 2.5), after(0.032, 0.2 * clack(rng, 3600, 0.04))), 0.3, 0.18)
+    """A dull, dry thup with no room to speak of, since it comes a dozen times a second."""
+    report = mix(0.4 * crack(rng, 0.015, 1800), blast(rng, 0.08, 2600, 500), 0.8 * knock(rng, 0.06, 700, 2),
+                 0.8 * thump(0.07, 360, 140))
+    bolt = after(0.03, 0.25 * clack(rng, 1300, 0.04))
+    return in_room(rng, lowpass(mix(saturated(report, 2.5), bolt), 2600), 0.12, 0.05, brightness=1500)
 
 
 def rifle(rng):
+    """A full report with a solid body, then the bolt worked back and home."""
     report = mix(crack(rng, 0.035, 2000), blast(rng, 0.24, 8000, 600), 0.8 * knock(rng, 0.13, 480),
                  0.8 * thump(0.17, 290, 78))
-    return in_room(rng, lowpass(mix(saturated(report, 4), after(0.05, 0.2 * clack(rng, 1900))), 4500), 0.6, 0.24)
+    bolt = mix(after(0.26, 0.3 * clack(rng, 1900)), after(0.36, 0.35 * clack(rng, 1400)))
+    return in_room(rng, lowpass(mix(saturated(report, 4), bolt), 4500), 0.35, 0.12, brightness=2500)
 
 
 def burst_rifle(rng):
-    report = mix(crack(rng, 0.025, 4000), 0.7 * blast(rng, 0.14, 5200, 1100, q=3), 0.5 * zap(0.1, 2100, 380),
-                 0.7 * thump(0.11, 420, 120))
-    return in_room(rng, highpass(mix(saturated(report, 3), 0.14 * ring(rng, 0.16, 2350)), 600), 0.4, 0.2)
+    """A tight, hard-edged crack with a metallic ping as the carrier cycles, dry enough to come three at a time."""
+    report = mix(crack(rng, 0.025, 4000), 0.7 * blast(rng, 0.1, 9000, 2500, q=3), 0.6 * thump(0.06, 700, 300))
+    carrier = after(0.025, 0.35 * ring(rng, 0.35, 2350, (1, 2.76)))
+    return in_room(rng, highpass(mix(saturated(report, 3), carrier), 1800), 0.15, 0.04)
 
 
 def shotgun(rng):
     report = mix(crack(rng, 0.07, 1400), 1.3 * blast(rng, 0.55, 6000, 420), 0.6 * knock(rng, 0.25, 330, 2),
                  0.9 * thump(0.32, 210, 56))
-    pump = mix(after(0.33, clack(rng, 1150)), after(0.45, 1.2 * clack(rng, 1550)))
-    return in_room(rng, mix(lowpass(saturated(report, 4.5), 5000), 0.35 * pump), 0.8, 0.26)
+    pump = mix(after(0.3, clack(rng, 1150)), after(0.4, 1.2 * clack(rng, 1750)))
+    return in_room(rng, mix(lowpass(saturated(report, 4.5), 5000), 0.5 * pump), 0.5, 0.16, brightness=5000)
 
 
 def sawn_off(rng):
@@ -57,23 +64,28 @@ def sawn_off(rng):
 
 
 def sniper(rng):
-    report = saturated(mix(1.5 * crack(rng, 0.06, 3000), blast(rng, 0.36, 11000, 700), 0.4 * zap(0.07, 5200, 900),
-                           0.8 * thump(0.3, 260, 60)), 5)
-    valley = mix(echoes(report, 0.23, 0.3), 0.22 * rumble(rng, 1.8, 420))
-    return in_room(rng, highpass(mix(report, valley), 220), 1.5, 0.3)
+    """A supersonic crack, sharp and high, the valley slapping it back twice, and then the bolt worked."""
+    report = saturated(mix(1.5 * crack(rng, 0.05, 3500), 0.7 * blast(rng, 0.25, 11000, 1500),
+                           0.3 * zap(0.05, 6000, 1500), 0.4 * thump(0.15, 300, 90)), 5)
+    valley = mix(after(0.22, 0.35 * lowpass(report, 3000)), after(0.41, 0.18 * lowpass(report, 2000)))
+    bolt = mix(after(0.62, 0.25 * clack(rng, 1700)), after(0.74, 0.3 * clack(rng, 1250)))
+    return in_room(rng, highpass(mix(report, valley, bolt), 500), 0.3, 0.08, brightness=6000)
 
 
 def minigun(rng):
+    """A mid-range buzz of a report over the whine of the spinning barrels."""
     rotor = lowpass(saw(glide(0.11, 235, 215)), 2600, q=3) * decay(0.11)
     report = mix(0.7 * crack(rng, 0.015, 2200), blast(rng, 0.1, 4600, 700), 0.45 * rotor, 0.8 * thump(0.1, 260, 92))
-    return in_room(rng, lowpass(highpass(saturated(report, 4), 300), 3500), 0.25, 0.15)
+    motor = mix(sine(glide(0.5, 880, 860)), 0.5 * sine(glide(0.5, 1760, 1720))) * swell(0.5, 0.3)
+    return in_room(rng, mix(lowpass(highpass(saturated(report, 4), 300), 3500), 0.1 * motor), 0.2, 0.1)
 
 
 def hand_cannon(rng):
-    report = mix(crack(rng, 0.05, 1600), blast(rng, 0.5, 5000, 260, q=1.8), 0.35 * ring(rng, 0.45, 410),
-                 1.2 * thump(0.45, 240, 48))
-    slide = after(0.12, 0.2 * clack(rng, 950, 0.14))
-    return in_room(rng, mix(saturated(report, 5), slide, 0.2 * rumble(rng, 1, 260)), 1, 0.27)
+    """A boom too big for a hand: the barrel rings low, the slide slams, and the blast rolls on."""
+    report = mix(crack(rng, 0.05, 1600), blast(rng, 0.3, 5000, 400, q=1.8), 1.2 * thump(0.3, 240, 60))
+    barrel = 0.5 * ring(rng, 0.9, 410, (1, 2.1, 3.3))
+    slide = after(0.12, 0.4 * clack(rng, 950, 0.14))
+    return in_room(rng, lowpass(mix(saturated(report, 5), barrel, slide), 3500), 0.6, 0.12, brightness=2000)
 
 
 def crossbow(rng):
@@ -88,15 +100,21 @@ def crossbow(rng):
 
 
 def nailgun(rng):
-    air = highpass(noise(rng, 0.17), 4200) * decay(0.17, attack=0.012)
-    piston = mix(clack(rng, 1350, 0.06), 0.7 * thump(0.07, 620, 190), 0.35 * ring(rng, 0.14, 3300))
-    return in_room(rng, mix(saturated(piston, 2), after(0.015, 0.16 * lowpass(air, 9000))), 0.25, 0.12)
+    """A piston's bright clack, then the air hissing back into the chamber."""
+    piston = mix(clack(rng, 2200, 0.05), 0.5 * ring(rng, 0.1, 3700), 0.3 * crack(rng, 0.02, 5000))
+    recharge = highpass(noise(rng, 0.3), 5000) * swell(0.3, 0.35)
+    return in_room(rng, highpass(mix(saturated(piston, 2), after(0.1, 0.45 * lowpass(recharge, 11000))), 1500), 0.15,
+                   0.06)
 
 
 def blaster(rng):
+    """No powder and no metal: a diving bolt of light, buzzing, that echoes off into the distance while the cell
+    whines back up."""
     buzz = lowpass(pulse(settle(0.3, 1500, 170, 0.05), 0.3), settle(0.3, 7000, 600, 0.06), q=4) * decay(0.3)
-    bolt = saturated(mix(zap(0.36, 2700, 260), 0.35 * buzz, 0.4 * crack(rng, 0.02, 3000), 0.6 * thump(0.12, 300, 95)), 2)
-    return in_room(rng, mix(bolt, echoes(bolt, 0.075, 0.24)), 0.5, 0.2)
+    bolt = saturated(mix(zap(0.3, 3400, 420), 0.35 * buzz), 2)
+    recharge = after(0.2, sine(glide(0.35, 500, 2200)) * swell(0.35, 0.8))
+    return in_room(rng, highpass(mix(bolt, echoes(bolt, 0.11, 0.35, 4), 0.06 * recharge), 350), 0.3, 0.08,
+                   brightness=8000)
 
 
 def railgun(rng):
@@ -112,20 +130,25 @@ def railgun(rng):
 
 
 def cannon(rng):
-    """The heaviest gun: the crack of its charge and the clang of its barrel over a long, low blast."""
-    report = mix(1.4 * crack(rng, 0.1, varied(rng, 1200)), 1.3 * blast(rng, 1.1, 7000, 1000), 0.35 * knock(rng, 0.45, 190, 4),
-                 0.35 * thump(0.85, varied(rng, 150), 38), 1.3 * knock(rng, 0.2, varied(rng, 1700), 1))
-    clang = 0.35 * ring(rng, 0.9, varied(rng, 466, 0.05))
-    tail = mix(0.35 * rumble(rng, 2, 230), clang, after(0.08, 0.3 * debris(rng, 0.8, 24, 1200, 4500)))
-    return in_room(rng, mix(saturated(report, 5), tail), 1.5, 0.3)
+    """The heaviest gun: the firing pin's snap and the charge catching, then a low roar that goes on and the
+    barrel clanging over it like a bell."""
+    ignition = mix(0.5 * clack(rng, 2600, 0.03), 0.3 * highpass(noise(rng, 0.05), 6000) * swell(0.05, 0.8))
+    report = mix(1.2 * crack(rng, 0.06, varied(rng, 1500)), 1.4 * blast(rng, 1.3, 4000, 300, q=1.2),
+                 0.6 * thump(0.9, varied(rng, 120), 32))
+    clang = 1.3 * ring(rng, 1.6, varied(rng, 1180, 0.04), (1, 1.51, 2.27, 3.4))
+    tail = mix(0.3 * rumble(rng, 2.5, 160), clang)
+    shot = after(0.05, mix(saturated(report, 5), tail))
+    return in_room(rng, mix(ignition, shot), 2, 0.3, brightness=1200)
 
 
 def golden_gun(rng):
-    """A light, bright report that leaves the metal singing: a chord of bells rather than a boom."""
+    """A light, bright report that leaves the metal singing, a chord of bells rather than a boom, and the hammer
+    drawn back for the next."""
     report = mix(crack(rng, 0.03, 4500), 0.6 * blast(rng, 0.2, 12000, 2500), 0.3 * thump(0.15, 420, 140))
     chord = (1319, 1976, 2637, 3322)
     glitter = mix(*(after(0.03 * i, ring(rng, 1.4, pitch, (1, 2, 3.01))) for i, pitch in enumerate(chord)))
-    return in_room(rng, mix(highpass(saturated(report, 3), 900), 0.55 * glitter), 1.1, 0.3)
+    hammer = after(0.35, 0.15 * clack(rng, 3800, 0.03))
+    return in_room(rng, mix(highpass(saturated(report, 3), 900), 0.55 * glitter, hammer), 1.1, 0.3)
 
 
 LOUDNESS = {

@@ -7,6 +7,7 @@ drums repeat one bar of sixteenths; in the bass 1, 5 and 8 count from the chord'
 from dataclasses import dataclass, field
 from typing import Callable
 
+import drums
 import instruments as band
 
 MAJOR = (0, 2, 4, 5, 7, 9, 11)
@@ -45,8 +46,6 @@ class Tune:
 
 
 _ = None  # A rest in an arpeggio.
-SYNTH_KIT = {"kick": band.kick, "snare": band.snare, "hat": band.hat, "crash": band.crash, "fill": band.snare}
-
 
 TUNES = {
     "hook_line": Tune(
@@ -64,7 +63,7 @@ TUNES = {
               ("verse", {"bells", "pad", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "hat", "kick", "snare"})),
         band={"pad": band.pad, "bells": band.pluck, "arpeggio": band.pluck, "bass": band.bass},
-        kit=SYNTH_KIT, arpeggio=(0, 4, 7, 9, 7, 4, 2, 4) * 2,
+        kit=drums.MACHINE, arpeggio=(0, 4, 7, 9, 7, 4, 2, 4) * 2,
         # A wide, driving synth band: the arpeggio out to one side, the hat to the other.
         desk={"arpeggio": (0.17, 0.7, 0.3), "hat": (0.2, -0.55, 0.1), "pad": (0.08, -0.2, 0.5)}),
     "sunny_scuffle": Tune(
@@ -82,7 +81,7 @@ TUNES = {
               ("chorus", {"bells", "pad", "bass", "hat"}),
               ("verse", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
         band={"pad": band.organ, "bells": band.marimba, "arpeggio": band.marimba, "bass": band.round_bass},
-        kit={"kick": band.kick, "snare": band.rim, "hat": band.shaker, "crash": band.shaker, "fill": band.rim},
+        kit=drums.HAND,
         arpeggio=(_, _, 7, _, _, _, 4, _, _, _, 7, _, _, 9, 7, _),
         # Light and open: the bells and the reed to the front, the drums soft, more of the room.
         desk={"lead": (0.38, -0.1, 0.4), "bells": (0.32, 0.25, 0.5), "kick": (0.55, 0, 0.05), "hat": (0.12, 0.4, 0.2)}),
@@ -103,8 +102,8 @@ TUNES = {
               ("verse", {"bass", "kick", "hat"}),
               ("chorus", {"lead", "bells", "arpeggio", "pad", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "arpeggio", "pad", "bass", "kick", "snare", "hat"})),
-        band={"pad": band.strings, "bells": band.glass, "arpeggio": band.clav, "bass": band.bass},
-        kit={"kick": band.kick, "snare": band.clap, "hat": band.hat, "crash": band.crash, "fill": band.tom},
+        band={"pad": band.strings, "bells": band.glass, "arpeggio": band.clav, "bass": band.finger_bass},
+        kit=drums.FUNK,
         arpeggio=(0, _, 7, 0, _, 7, 10, _, 0, _, 7, 0, 9, _, 7, _),
         # A groove: the bass and the kick up front, the strings wide and far back.
         desk={"bass": (0.5, 0, 0), "kick": (0.8, 0, 0), "pad": (0.14, -0.6, 0.6), "arpeggio": (0.11, 0.35, 0.2)}),
@@ -125,8 +124,8 @@ TUNES = {
               ("chorus", {"lead", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"}),
               ("chorus", {"lead", "bells", "pad", "arpeggio", "bass", "kick", "snare", "hat"})),
-        band={"pad": band.hollow_pad, "bells": band.glass, "arpeggio": band.pluck, "bass": band.bass},
-        kit={"kick": band.heavy_kick, "snare": band.clap, "hat": band.hat, "crash": band.crash, "fill": band.tom},
+        band={"pad": band.hollow_pad, "bells": band.tubular, "arpeggio": band.stab, "bass": band.drive_bass},
+        kit=drums.HEAVY,
         arpeggio=(0, 0, 7, 0, 0, 7, 0, 8, 0, 0, 7, 0, 4, 7, 8, 7),
         # Heavy and dry: the lead close, the bells far to one side, little room.
         desk={"lead": (0.46, 0.1, 0.15), "bells": (0.2, -0.6, 0.3), "kick": (0.8, 0, 0), "snare": (0.48, 0.1, 0.1)}),
