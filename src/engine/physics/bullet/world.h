@@ -5,7 +5,6 @@
 #include "engine/physics/bullet/contact_tracker.h"
 #include "engine/physics/bullet/joint.h"
 #include "engine/physics/bullet/narrow_phase.h"
-#include "engine/physics/bullet/planar_solver.h"
 #include "engine/physics/physics.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -56,7 +55,7 @@ private:
     btDefaultCollisionConfiguration configuration_;
     NarrowPhase dispatcher_{configuration_};
     btDbvtBroadphase broadphase_;
-    PlanarSolver solver_;
+    btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld bullet_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     CollisionFilter filter_;
     ContactTracker contacts_;
