@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tf {
 namespace {
 
@@ -96,6 +98,45 @@ TEST_F(PhysicsTest, IgnoredPairsSurviveSwitchingAndLayersDoTheRest) {
     EXPECT_THAT(touches(body).seen, ElementsAre("+Floor"));
 }
 
+// Whether two bodies near each other collide is worked out once for the pair; each change to it counts at
+// once.
+TEST(PhysicsChanges, EveryChangeToWhatCollidesCountsAtOnce) {
+    struct Case {
+        std::string_view change;
+        std::function<void(Physics&, Collider& floor, RigidBody& ball)> make;
+        bool fallsThrough;
+    };
+    constexpr int ballLayer = 5;
+    for (const Case& test : {
+             Case{"floor ignores ball",
+                  [](Physics&, Collider& floor, RigidBody& ball) {
+                      floor.ignore(*ball.object().get<Collider>());
+                  },
+                  true},
+             Case{"ball to an ignored layer",
+                  [](Physics& physics, Collider&, RigidBody& ball) {
+                      physics.ignoreLayerPair(ballLayer, 12);
+                      ball.object().setLayer(ballLayer);
+                  },
+                  true},
+             Case{"ball starts moving",
+                  [](Physics&, Collider&, RigidBody& ball) { ball.setKinematic(false); }, false},
+         }) {
+        TestGame game{TestGame::Content::none};
+        GameObject& ground = game.scene().create("Floor", {0, -3, 0});
+        ground.setLayer(12);
+        Collider& floor = ground.add<Collider>(BoxShape{{400, 2, 40}});
+        GameObject& object = game.scene().create("Ball", {0, -1.5f, 0});
+        object.add<Collider>(SphereShape{0.5f});
+        auto& ball = object.add<RigidBody>(2.0f);
+        ball.setKinematic(!test.fallsThrough);
+        game.run(1.0f);
+        test.make(game.game().physics(), floor, ball);
+        game.run(1.0f);
+        EXPECT_EQ(ball.position().y < -5, test.fallsThrough) << test.change;
+    }
+}
+
 TEST_F(PhysicsTest, RaysAndOverlapsKeepToTheirMaskAndReach) {
     slab("Around", {}, {4, 4, 4});
     slab("Near", {0, -5, 0}, {400, 2, 40}, 3);
@@ -107,6 +148,11 @@ TEST_F(PhysicsTest, RaysAndOverlapsKeepToTheirMaskAndReach) {
     for (const float length : {3.0f, 0.0f, -20.0f}) EXPECT_FALSE(physics.raycast({}, axis::down, length));
     EXPECT_EQ(physics.overlapSphere({}, 6).size(), 2u);
     EXPECT_EQ(physics.overlapSphere({}, 12, 1u << 3).size(), 1u);
+
+    // A collider that moves to another layer is looked for there.
+    game.scene().find("Far")->setLayer(3);
+    EXPECT_FALSE(physics.raycast({0, -7, 0}, axis::down, 20, 1u << 12));
+    EXPECT_EQ(physics.overlapSphere({}, 12, 1u << 3).size(), 2u);
 }
 
 // Ground is made of prisms, and most rays look for it. They meet the outline just outside, where the shape's
@@ -143,6 +189,45 @@ TEST_F(PhysicsTest, RaysMeetPrismsAtTheirOutlineAndPiecesOfABodyByName) {
         EXPECT_EQ(hit->object->name(), ray.hits);
         EXPECT_NEAR(hit->distance, ray.distance, 0.1f) << ray.hits;
         EXPECT_NEAR(glm::dot(hit->normal, ray.normal), 1, 1e-3f) << ray.hits;
+    }
+}
+
+// A body near a prism is told apart from it by the prism's sides, also where their boxes overlap: it must
+// still meet each side where it is, however the prism is turned and whichever way its outline runs.
+TEST_F(PhysicsTest, BodiesMeetTheSidesOfTurnedPrismsWhereTheyAre) {
+    struct Case {
+        std::vector<Vec2> outline;
+        float turn;
+        Vec3 drop;
+        Vec3 onSide;
+        Vec3 normal;
+    };
+    const float diagonal = std::sqrt(0.5f);
+    const std::vector<Vec2> slab{{0, 0}, {6, 0}, {6, 2}, {0, 2}};
+    const std::vector<Case> cases{
+        {slab, 180, {-3, 3, 0}, {-3, 0, 0}, axis::up},
+        {{slab.rbegin(), slab.rend()}, 180, {-3, 3, 0}, {-3, 0, 0}, axis::up},
+        {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}},
+         45,
+         {1, 4, 0},
+         {0, 4 * diagonal, 0},
+         Vec3{diagonal, diagonal, 0}},
+    };
+    constexpr float apart = 40;
+    std::vector<RigidBody*> balls;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Vec3 offset{apart * static_cast<float>(i), 0, 0};
+        GameObject& prism = game.scene().create("Prism", offset);
+        prism.setRotation(rotationZ(cases[i].turn));
+        prism.add<Collider>(ConvexShape{cases[i].outline});
+        balls.push_back(&ball(offset + cases[i].drop));
+    }
+    game.run(0.5f);
+    constexpr float radiusAndMargin = 0.5f + 0.04f;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Vec3 onSide = cases[i].onSide + Vec3{apart * static_cast<float>(i), 0, 0};
+        EXPECT_NEAR(glm::dot(balls[i]->position() - onSide, cases[i].normal), radiusAndMargin, 0.05f) << i;
+        EXPECT_THAT(touches(*balls[i]).seen, ElementsAre("+Prism")) << i;
     }
 }
 

@@ -100,7 +100,15 @@ void Actor::rebuild() {
     if (moves()) applyBodySettings();
     solid_.updateInertiaTensor();
     solid_.forceActivationState(moves() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    solid_.setUserIndex(static_cast<int>(layers()));
     world_.addRigidBody(&solid_);
+}
+
+// A collider's layer changes only with a rebuild, since moving to another layer counts as reparenting.
+unsigned Actor::layers() const {
+    unsigned layers = 0;
+    for (const Piece& piece : pieces_) layers |= 1u << piece.collider->object().layer();
+    return layers;
 }
 
 btCollisionShape& Actor::buildShape() {

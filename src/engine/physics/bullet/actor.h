@@ -23,6 +23,11 @@ public:
     ~Actor();
 
     static Actor& of(const btCollisionObject& solid) { return *static_cast<Actor*>(solid.getUserPointer()); }
+    /// The layers of its colliders, one bit each. Kept on Bullet's object, so that the queries, which ask it
+    /// of every solid they pass, need not go through the colliders.
+    static unsigned layersOf(const btCollisionObject& solid) {
+        return static_cast<unsigned>(solid.getUserIndex());
+    }
 
     GameObject& object() const { return object_; }
     RigidBody* body() const { return body_; }
@@ -49,6 +54,7 @@ public:
 private:
     Pose placementOf(const Collider& collider) const;
     void rebuild();
+    unsigned layers() const;
     btCollisionShape& buildShape();
     void applyBodySettings();
 

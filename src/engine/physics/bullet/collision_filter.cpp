@@ -29,6 +29,7 @@ CollisionFilter::CollisionFilter() {
 void CollisionFilter::ignoreLayerPair(int a, int b) {
     ignoredByLayer_.at(a) |= 1u << b;
     ignoredByLayer_.at(b) |= 1u << a;
+    verdicts_.forget();
 }
 
 bool CollisionFilter::collides(const Collider& a, const Collider& b) const {
@@ -37,8 +38,15 @@ bool CollisionFilter::collides(const Collider& a, const Collider& b) const {
 }
 
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const Actor& first = actorOf(*a);
-    const Actor& second = actorOf(*b);
+    if (const auto known = verdicts_.find(a->m_uniqueId, b->m_uniqueId)) return *known;
+    const bool verdict = decide(*a, *b);
+    verdicts_.remember(a->m_uniqueId, b->m_uniqueId, verdict);
+    return verdict;
+}
+
+bool CollisionFilter::decide(const btBroadphaseProxy& a, const btBroadphaseProxy& b) const {
+    const Actor& first = actorOf(a);
+    const Actor& second = actorOf(b);
     if (!first.moves() && !second.moves()) return false;
     for (const Actor::Piece& one : first.pieces())
         for (const Actor::Piece& other : second.pieces())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/bullet/pair_verdicts.h"
+
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
 #include <array>
@@ -18,7 +20,11 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 
 private:
+    bool decide(const btBroadphaseProxy& a, const btBroadphaseProxy& b) const;
+
     std::array<unsigned, 32> ignoredByLayer_{};
+    /// Bullet asks through a const function; what is remembered does not change the answers.
+    mutable PairVerdicts verdicts_;
 };
 
 } // namespace tf

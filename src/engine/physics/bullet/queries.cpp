@@ -18,9 +18,7 @@ bool inMask(const Collider& collider, unsigned mask) {
 }
 
 bool anyInMask(const btBroadphaseProxy& proxy, unsigned mask) {
-    const Actor& actor = Actor::of(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
-    return std::ranges::any_of(actor.pieces(),
-                               [mask](const Actor::Piece& piece) { return inMask(*piece.collider, mask); });
+    return (Actor::layersOf(*static_cast<const btCollisionObject*>(proxy.m_clientObject)) & mask) != 0;
 }
 
 struct NearestHit final : btCollisionWorld::RayResultCallback {
