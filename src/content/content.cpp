@@ -4,11 +4,13 @@
 #include "content/combat/weapons.h"
 #include "content/fighter/fighters.h"
 #include "content/match/player_objects.h"
+#include "content/music.h"
 #include "content/named_files.h"
 #include "content/scenes/scenes.h"
 #include "content/services.h"
 #include "content/world/block_scene.h"
 #include "content/world/world.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/services/definition.h"
 #include "frontend/shop_item.h"
@@ -29,6 +31,7 @@ void installContent(Game& game) {
     registerFighterTemplates(game.templates());
     registerPlayerObjects(game.templates());
     checkNamedFiles(game);
+    game.audio().holdAllEffects(musicFolder);
 
     game.scene().define(std::string(scenes::lobby), buildLobbyScene);
     game.scene().define(std::string(scenes::main), buildMainScene);

@@ -9,9 +9,8 @@ void addMusic(Scene& scene) {
     GameObject& player = scene.create("Music");
     auto& music = player.add<Music>();
     music.audioSource = player.add<AudioSource>();
-    for (const char* track :
-         {"music/hook_line", "music/sunny_scuffle", "music/loose_limbs", "music/last_one_standing"})
-        music.clips.emplace_back(track);
+    for (const char* track : {"hook_line", "sunny_scuffle", "loose_limbs", "last_one_standing"})
+        music.clips.emplace_back(std::string(musicFolder) + "/" + track);
 }
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "engine/game.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/freed_memory.h"
 #include "engine/net/network.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/preferences.h"
@@ -40,7 +41,10 @@ void Game::frame(float seconds, const std::function<void()>& draw) {
     scene_.routines().resumeAtEndOfFrame();
     network_->send();
     scene_.destroyDoomed();
-    if (scene_.loadRequested()) network_->sceneLoaded();
+    if (scene_.loadRequested()) {
+        network_->sceneLoaded();
+        giveFreedPagesBack();
+    }
     prefs_->saveWhenDue(seconds);
 }
 

@@ -1,5 +1,6 @@
 #include "match/reconnect.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "shared/sync_data.h"
@@ -10,6 +11,10 @@ namespace {
 
 /// Time for the clients to hear of the change before their server goes.
 constexpr float stopDelay = 0.5f;
+/// A client whose line lost the word of the change hears it from a resend while the server waits for it to
+/// leave. The server must still be back before the clients that left at once call again, two seconds after
+/// their menu opens.
+constexpr float leavePatience = 1.5f;
 
 bool pastLastLevel(const SyncData& data, const ArenaCatalogue& arenas) {
     return data.nextLevel && data.isCampaignLevel && data.reconnectLevel + 1 >= std::ssize(arenas.levels);
@@ -32,6 +37,9 @@ void Reconnect::breakUpParty() {
 
 Routine Reconnect::WaitToKill() {
     co_await seconds(stopDelay);
+    const auto clientsRemain = [this] { return network().connectionCount() > 1; };
+    for (float waited = stopDelay; waited < leavePatience && clientsRemain(); waited += clock().frameTime())
+        co_await nextFrame();
     log::debug("WORKING: leaving the match for the next level");
     network().stop();
 }

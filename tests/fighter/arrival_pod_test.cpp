@@ -17,7 +17,7 @@ float peak(std::span<const float> samples) {
 
 TEST(ArrivalPodTest, ThePodsEngineIsHeardBeforeItOpens) {
     Party party(0, TestGame::Content::tumblefire, {},
-                [](GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
+                [](int, GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
     TestGame& game = party.host();
     ASSERT_TRUE(party.connect());
     game.shared<SyncData>().numPlayers = 0;

@@ -200,6 +200,24 @@ TEST_F(PartyFlow, ALeaverStopsNobodyAndAFailedRejoinLeavesAWorkingMenu) {
     EXPECT_EQ(host.scene().name(), scenes::main) << "the host plays on without the missing";
 }
 
+TEST_F(PartyFlow, AClientThatMissesTheWordOfALevelChangeForAMomentStillComesAlong) {
+    constexpr float briefCut = 0.8f;
+    ASSERT_TRUE(party.connect(true));
+    click(host, "Canvas/Minor/SinglePlayer");
+    click(host, "Canvas/PlayMinor/FreeForAll");
+    click(host, "Canvas/FreeForAll/Box/Body/Levels/Fight");
+    ASSERT_NO_FATAL_FAILURE(expectMatch(false, 0));
+
+    kill([](const HealthAI& fighter) { return fighter.owner() != hostConnection; });
+    ASSERT_TRUE(party.runUntilAll([&](TestGame& game) { return endPanelShows(game); }));
+    party.run(panelGuardSeconds);
+    party.relays().front().cut = true;
+    click(host, "PlayerUI/MatchOver/Box/Body/Next");
+    party.run(briefCut);
+    party.relays().front().cut = false;
+    ASSERT_NO_FATAL_FAILURE(expectMatch(false, 0));
+}
+
 /// Where a name tag shows, a little larger than its letters can be.
 Rect screenAreaOf(const WorldText& tag) {
     constexpr float widestLetter = 0.7f;

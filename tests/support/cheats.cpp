@@ -26,13 +26,18 @@ constexpr float settleSeconds = 0.5f;
 constexpr float jump = 250.0f;
 constexpr int unknownSkin = 9999;
 
+template <class... Args>
+void forgeCall(TestGame& cheater, const GameObject& object, WireId call, const Args&... arguments) {
+    ByteWriter encoded;
+    (encode(encoded, arguments), ...);
+    cheater.game().network().client().sendCommand(object.get<NetworkIdentity>()->netId(), call,
+                                                  encoded.view());
+}
+
 template <class Behaviour, class... Args>
 void forge(TestGame& cheater, const Behaviour& behaviour, const TypedRemoteCall<Args...>& call,
            const Args&... arguments) {
-    ByteWriter encoded;
-    (encode(encoded, arguments), ...);
-    const NetId object = behaviour.object().template get<NetworkIdentity>()->netId();
-    cheater.game().network().client().sendCommand(object, call.wireId(), encoded.view());
+    forgeCall(cheater, behaviour.object(), call.wireId(), arguments...);
 }
 
 PlayerManagement& ownConnection(TestGame& game) {
@@ -91,6 +96,12 @@ std::vector<Cheat> cheats() {
         {"aims from far away",
          [](TestGame& c) { forge(c, ownAim(c), ownAim(c).CmdSetPos, Vec2(1e8f, 1e8f)); }},
     };
+}
+
+void moveGhostBeyondTheArenas(TestGame& cheater) {
+    // The transform keeps its commands to itself, so the call is named as the wire names it.
+    forgeCall(cheater, *cheater.scene().findTagged(tags::ownGhost), wireIdOf("NetworkTransform", "CmdMove"),
+              Vec3(1e8f, 1e8f, 0.0f));
 }
 
 bool CheaterAsSeen::alike(const CheaterAsSeen& other) const {

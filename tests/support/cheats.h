@@ -22,6 +22,9 @@ struct Cheat {
 /// Every kind of lie that a client can tell about its own fighter and looks.
 std::vector<Cheat> cheats();
 
+/// The lie of a dead client's ghost: a place far beyond every arena. The cheater must have a ghost.
+void moveGhostBeyondTheArenas(TestGame& cheater);
+
 /// The cheater's fighter and looks as one peer sees them.
 struct CheaterAsSeen {
     float health = 0.0f;

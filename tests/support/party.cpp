@@ -23,10 +23,10 @@ std::uint16_t freePort() {
     return UdpSocket().port();
 }
 
-Party::Party(int clients, TestGame::Content content, const Preparation& prepare, const HostSetup& setUpHost) {
+Party::Party(int clients, TestGame::Content content, const Preparation& prepare, const Setup& setUp) {
     for (int i = 0; i <= clients; ++i) {
         GameSetup setup = TestGame::isolated(i + 1);
-        if (i == 0 && setUpHost) setUpHost(setup);
+        if (setUp) setUp(i, setup);
         TestGame& game = games_.emplace_back(content, std::move(setup));
         if (prepare) prepare(game);
     }

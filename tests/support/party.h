@@ -16,12 +16,13 @@ std::uint16_t freePort();
 class Party {
 public:
     using Preparation = std::function<void(TestGame&)>;
-    using HostSetup = std::function<void(GameSetup&)>;
+    /// Peer 0 is the host.
+    using Setup = std::function<void(int peer, GameSetup&)>;
 
     /// Games that have shown their first scene and are not connected yet. `prepare` runs on each of them
-    /// before its first frame; `setUpHost` changes the host's setup before it is made.
+    /// before its first frame; `setUp` changes each one's setup before it is made.
     explicit Party(int clients, TestGame::Content content = TestGame::Content::tumblefire,
-                   const Preparation& prepare = {}, const HostSetup& setUpHost = {});
+                   const Preparation& prepare = {}, const Setup& setUp = {});
 
     virtual ~Party() = default;
 

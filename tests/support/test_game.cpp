@@ -42,7 +42,7 @@ void TestGame::step(int frames) {
 
 void TestGame::stepSlowly(float seconds) {
     wallSeconds_ += seconds;
-    game_.frame(seconds);
+    game_.frame(seconds, show_);
 }
 
 void TestGame::run(float seconds) {

@@ -46,6 +46,8 @@ public:
     OffscreenRenderer& renderer();
     /// Writes that picture as a PNG file.
     void saveFrame(const std::string& file);
+    /// Called in every frame from now on, when the frame is ready to be shown, as a window shows it.
+    void showEachFrame(std::function<void()> show) { show_ = std::move(show); }
 
 private:
     static GameSetup onOwnWallClock(GameSetup setup, const double& wallSeconds);
@@ -55,6 +57,7 @@ private:
     Game game_;
     Vec2 mouse_{};
     std::unique_ptr<OffscreenRenderer> renderer_;
+    std::function<void()> show_;
 };
 
 } // namespace tf

@@ -7,7 +7,7 @@
 
 namespace tf::bench {
 
-Brawl::Brawl(std::optional<int> bots, const Party::HostSetup& setUp)
+Brawl::Brawl(std::optional<int> bots, const Party::Setup& setUp)
     : party_(0, TestGame::Content::tumblefire, {}, setUp), player_(party_.host(), 1, true) {
     constexpr int lastLevel = 20;
     constexpr int endlessHealth = 1'000'000;

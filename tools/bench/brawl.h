@@ -11,7 +11,7 @@ namespace tf::bench {
 class Brawl final {
 public:
     /// `bots` defaults to the level's own number; `setUp` changes the host's setup before it is made.
-    explicit Brawl(std::optional<int> bots = {}, const Party::HostSetup& setUp = {});
+    explicit Brawl(std::optional<int> bots = {}, const Party::Setup& setUp = {});
 
     TestGame& game() { return party_.host(); }
     void step();

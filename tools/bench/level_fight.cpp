@@ -69,7 +69,7 @@ void silenceBed(TestGame& game) {
 
 FightSound fightLevelOne(bool withBed) {
     Party party(0, TestGame::Content::tumblefire, {},
-                [](GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
+                [](int, GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
     TestGame& game = party.host();
     const bool connected = party.connect();
     SyncData& match = game.shared<SyncData>();

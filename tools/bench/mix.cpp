@@ -25,7 +25,7 @@ constexpr float secondsMixed = 60.0f;
 
 /// The brawl's sound over one minute, as the host's player hears it with the default settings.
 Stereo recordBrawl(bool withMusic) {
-    Brawl brawl({}, [](GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
+    Brawl brawl({}, [](int, GameSetup& setup) { setup.audioOutput = AudioOutput::recorded; });
     Game& game = brawl.game().game();
     if (!withMusic) brawl.game().shared<SyncData>().volume = 0.0f;
     const std::size_t before = game.audio().recording().size();

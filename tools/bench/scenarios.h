@@ -17,7 +17,8 @@ void mix();
 void network();
 void saves();
 void soak();
-/// The soak with the first client drawing every frame offscreen, measuring resident memory.
+/// A party through the whole campaign and on, with one client drawing every frame in a window (offscreen
+/// where there is no display) and playing its sounds, measuring that client's resident memory.
 void soakDrawn();
 void traffic();
 

@@ -105,6 +105,18 @@ double Audio::now() const {
     return mixer_ ? mixer_->music().now() : gameTime_;
 }
 
+void Audio::holdAllEffects(std::string_view streamed) {
+    if (!mixer_) return;
+    namespace fs = std::filesystem;
+    for (auto file = fs::recursive_directory_iterator(folder_); file != fs::recursive_directory_iterator();
+         ++file) {
+        const std::string name = file->path().lexically_relative(folder_).generic_string();
+        if (file->is_directory() && name == streamed) file.disable_recursion_pending();
+        // The same path as the clip's own, under which the mixer keeps it.
+        if (file->path().extension() == ".ogg") mixer_->hold(folder_ + "/" + name);
+    }
+}
+
 void Audio::check(const AudioClip& clip) {
     for (const std::string& path : pathsOf(clip))
         if (OggFile(path).length() <= 0)

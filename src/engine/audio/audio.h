@@ -69,6 +69,10 @@ public:
     int takes(const AudioClip& clip);
     /// Throws, naming the file, if a take of the clip cannot be opened as a sound.
     void check(const AudioClip& clip);
+    /// Decodes every effect now, all but those beneath the subfolder `streamed`, which play from their files.
+    /// Kept from the first use on, the effects of each new biome and gun would add to the game's memory level
+    /// after level over a party, and decoding one would hold up the frame that first plays it.
+    void holdAllEffects(std::string_view streamed);
     void scheduleMusic(const AudioClip& clip, double time);
     /// The effects' room, which changes at once.
     void setRoom(const Room& room);

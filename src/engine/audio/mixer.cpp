@@ -122,6 +122,11 @@ Audio::Voice Mixer::play(const std::string& path, const Playback& playback, bool
     return channel.voice;
 }
 
+void Mixer::hold(const std::string& path) {
+    alcSetThreadContext(context_);
+    bufferOf(path);
+}
+
 void Mixer::setVolume(Audio::Voice voice, Heard heard) {
     Channel* channel = channelOf(voice);
     if (!channel) return;

@@ -18,6 +18,8 @@ public:
     ~Mixer();
 
     Audio::Voice play(const std::string& path, const Playback& playback, bool loop);
+    /// Decodes the file now and keeps it, as playing it would.
+    void hold(const std::string& path);
     void setVolume(Audio::Voice voice, Heard heard);
     void stop(Audio::Voice voice);
     MusicStream& music();

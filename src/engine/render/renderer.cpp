@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/freed_memory.h"
 #include "engine/game.h"
 #include "engine/render/camera.h"
-#include "engine/render/large_blocks.h"
 #include "engine/render/painter.h"
 
 namespace tf {
@@ -39,11 +39,14 @@ Bitmap Renderer::capture() {
 
 void Renderer::paint() {
     const Display& display = game_.display();
-    if (!caches_ || caches_->staleFor(display.size())) {
+    // What one scene rasterised is of little use to the next, and its pages would stay as long as the caches.
+    const bool newScene = game_.scene().name() != scenePainted_;
+    if (!caches_ || newScene || caches_->staleFor(display.size())) {
         caches_.emplace(display.size());
         // New textures may take the places of old ones.
         standing_.forget();
     }
+    if (newScene) scenePainted_ = game_.scene().name();
     caches_->nextFrame(display.size());
 
     const Ref<Camera> camera = Camera::main(game_.scene());

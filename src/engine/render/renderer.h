@@ -8,6 +8,7 @@
 #include "engine/render/gl/render_target.h"
 
 #include <optional>
+#include <string>
 
 namespace tf {
 
@@ -44,6 +45,7 @@ private:
     DrawList list_;
     WorldPass world_;
     std::optional<RasterCaches> caches_;
+    std::string scenePainted_;
     std::optional<RenderTarget> multisampled_;
     std::optional<RenderTarget> plain_;
     StandingLayers standing_;

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -6,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "support/sanitizer.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
@@ -19,17 +21,6 @@ namespace {
 
 constexpr Color green{0, 1, 0, 1};
 constexpr Color blue{0, 0, 1, 1};
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TUMBLEFIRE_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(TUMBLEFIRE_ADDRESS_SANITIZER)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
 
 MATCHER_P(Shows, color, "") {
     const auto near = [](int byte, float channel) { return std::abs(byte - channel * 255) <= 4; };
@@ -328,6 +319,31 @@ TEST_F(Drawing, ALargeBlockThatIsFreedGoesBackToTheSystem) {
     Bitmap picture(1024, 1024, Pixel{.g = 1});
     EXPECT_GE(keptApart(), before + picture.pixels().size() * sizeof(Pixel));
     EXPECT_EQ(picture.at(1023, 1023).g, 1);
+}
+
+/// What a scene rasterised goes with it, so that the pages of a crowded level do not stay with the menu.
+TEST_F(Drawing, ANewSceneStartsTheCachesOverAndGivesBackThePagesOfTheLast) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer's allocator keeps its own memory";
+    constexpr int pictures = 40;
+    constexpr std::size_t pageBytes = std::size_t{2048} * 2048 * sizeof(Pixel);
+    for (int i = 0; i < pictures; ++i) {
+        const std::string name = "tile" + std::to_string(i);
+        addPicture(name, "-500 -500 1000 1000",
+                   fmt::format("<rect x='-500' y='-500' width='1000' height='1000' fill='#{:03x}'/>", i + 1));
+        place(name, {0, 0, static_cast<float>(i)});
+    }
+    draw();
+    const std::size_t crowded = mallinfo2().hblkhd;
+    test.scene().define("Next", [](Scene& scene) {
+        scene.create("Camera").add<Camera>().orthographicSize = 36;
+        scene.create("square").add<SpriteRenderer>(Sprite("square"), colors::white);
+    });
+    test.scene().load("Next");
+    test.step();
+    draw();
+    EXPECT_LE(mallinfo2().hblkhd + pageBytes, crowded);
+    // The fixture's camera went with the old scene; the new one looks at the square.
+    EXPECT_THAT(atPixel(Vec2(frame.width(), frame.height()) / 2.0f), Shows(colors::white));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace tf {
 
 /// All that has been rasterised for frames of one size. An atlas never frees a place, so this is thrown away
-/// as a whole when it has gone stale, and fills up again with what is still in use.
+/// as a whole when it has gone stale or a new scene shows, and fills up again with what is in use.
 class RasterCaches final {
 public:
     explicit RasterCaches(Vec2 frameSize);

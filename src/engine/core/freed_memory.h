@@ -9,4 +9,10 @@ namespace tf {
 /// gives it back to the system. Once for the process; calling it again does no harm.
 void giveLargeBlocksBack();
 
+/// The C library gives back only the free memory at the very top of its heap. Each level leaves holes
+/// below it, of the pieces that it alone allocated, and those would stay with the game over a party as its
+/// heap spread. This gives every free page back, wherever it lies. Meant for a moment when much has just
+/// been freed, such as a scene load.
+void giveFreedPagesBack();
+
 } // namespace tf

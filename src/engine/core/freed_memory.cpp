@@ -1,4 +1,4 @@
-#include "engine/render/large_blocks.h"
+#include "engine/core/freed_memory.h"
 
 #include <malloc.h>
 
@@ -13,6 +13,11 @@ constexpr int largeBlock = 1 << 20;
 void giveLargeBlocksBack() {
     // A threshold set by hand is no longer raised by frees.
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
+
+void giveFreedPagesBack() {
+    // Keeping nothing spare at the top: the next level's pieces come back on demand.
+    malloc_trim(0);
 }
 
 } // namespace tf
