@@ -43,9 +43,8 @@ void Renderer::paint() {
     const bool newScene = game_.scene().name() != scenePainted_;
     if (!caches_ || newScene || caches_->staleFor(display.size())) {
         caches_.emplace(display.size());
-        // New textures may take the places of old ones, and the kept picture may hold on to the old ones.
+        // New textures may take the places of old ones.
         standing_.forget();
-        standingPicture_.reset();
     }
     if (newScene) scenePainted_ = game_.scene().name();
     caches_->nextFrame(display.size());
