@@ -1,13 +1,9 @@
 #include "bench/brawl.h"
 #include "bench/scenarios.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/offscreen_renderer.h"
-#include "engine/scene/scene.h"
-#include "fighter/cam_follow_ai.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -76,39 +72,6 @@ void measureMenu() {
     report("menu_cpu_per_frame_ms", (processorSeconds() - startProcessor) * 1000.0 / frames);
 }
 
-/// Holds the camera rig where it is, as when the player stops to watch the fight.
-void holdCamera(Scene& scene) {
-    const Ref<CamFollowAI> rig = scene.all<CamFollowAI>().front();
-    rig->setEnabled(false);
-    rig->rb->setKinematic(true);
-    rig->rb->setVelocity({});
-}
-
-/// The brawl drawn while its view stands: the processor time of a frame whose standing back layers are copied
-/// from a picture, and of one drawn in full, in alternating runs so that a change in the machine's load
-/// falls on both.
-void measureStandingView() {
-    constexpr int runs = 4;
-    constexpr int framesPerRun = 150;
-    Brawl brawl;
-    holdCamera(brawl.game().scene());
-    OffscreenRenderer& renderer = brawl.game().renderer();
-    std::array<double, 2> seconds{};
-    for (int run = 0; run < runs; ++run) {
-        const bool keep = run % 2 == 0;
-        renderer.keepStandingLayers(keep);
-        const double start = processorSeconds();
-        for (int frame = 0; frame < framesPerRun; ++frame) {
-            brawl.step();
-            renderer.capture();
-        }
-        seconds.at(keep ? 0 : 1) += processorSeconds() - start;
-    }
-    const double frames = static_cast<double>(runs / 2 * framesPerRun);
-    report("standing_cpu_per_frame_ms", seconds[0] * 1000.0 / frames);
-    report("standing_in_full_cpu_per_frame_ms", seconds[1] * 1000.0 / frames);
-}
-
 } // namespace
 
 void load() {
@@ -118,7 +81,6 @@ void load() {
     report("growth_48_over_24", twiceTheCrowd.simulation / crowd.simulation);
     report("realtime_factor", framesMeasured * TestGame::frameLength / crowd.simulation);
     measureDrawing();
-    measureStandingView();
     measureMenu();
     traffic();
 }

@@ -23,12 +23,4 @@ int OffscreenRenderer::drawCalls() const {
     return renderer_->drawCalls();
 }
 
-int OffscreenRenderer::verticesFromPicture() const {
-    return renderer_->verticesFromPicture();
-}
-
-void OffscreenRenderer::keepStandingLayers(bool keep) {
-    renderer_->keepStandingLayers(keep);
-}
-
 } // namespace tf

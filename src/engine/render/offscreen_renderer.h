@@ -20,9 +20,6 @@ public:
     Bitmap capture();
     /// Of the last capture.
     int drawCalls() const;
-    /// Of the last capture: how many of its vertices came from the picture of the layers that stood.
-    int verticesFromPicture() const;
-    void keepStandingLayers(bool keep);
 
 private:
     std::unique_ptr<Window> window_;

@@ -24,7 +24,8 @@ void Renderer::drawToWindow(PixelSize window) {
     if (game_.display().size() == window && samples() == 0) {
         multisampled_.reset();
         plain_.reset();
-        fill(nullptr, BatchProgram::Rows::bottomFirst);
+        RenderTarget::bindWindow(window);
+        program_.draw(list_);
     } else {
         const RenderTarget& frame = drawToTarget(BatchProgram::Rows::bottomFirst);
         RenderTarget::bindWindow(window);
@@ -41,11 +42,7 @@ void Renderer::paint() {
     const Display& display = game_.display();
     // What one scene rasterised is of little use to the next, and its pages would stay as long as the caches.
     const bool newScene = game_.scene().name() != scenePainted_;
-    if (!caches_ || newScene || caches_->staleFor(display.size())) {
-        caches_.emplace(display.size());
-        // New textures may take the places of old ones.
-        standing_.forget();
-    }
+    if (!caches_ || newScene || caches_->staleFor(display.size())) caches_.emplace(display.size());
     if (newScene) scenePainted_ = game_.scene().name();
     caches_->nextFrame(display.size());
 
@@ -54,7 +51,6 @@ void Renderer::paint() {
     Painter painter(list_, *caches_, game_.art(), game_.fonts());
     if (camera) world_.paint(game_.scene(), painter, camera->view());
     if (display.overlay) display.overlay(painter);
-    list_.dropHidden();
 }
 
 int Renderer::samples() const {
@@ -64,50 +60,14 @@ int Renderer::samples() const {
 const RenderTarget& Renderer::drawToTarget(BatchProgram::Rows rows) {
     const PixelSize size = game_.display().size();
     const RenderTarget& plain = provide(plain_, size, 0);
-    if (samples() == 0) {
-        fill(&plain, rows);
-        return plain;
-    }
-    // A picture cannot be copied into a multisampled target, so every frame is drawn in full.
-    standing_.forget();
-    verticesFromPicture_ = 0;
-    const RenderTarget& multisampled = provide(multisampled_, size, samples());
-    multisampled.bind();
+    const RenderTarget& first = samples() > 0 ? provide(multisampled_, size, samples()) : plain;
+    first.bind();
     program_.draw(list_, rows);
-    plain.bind();
-    multisampled.copyToBound(size);
+    if (&first != &plain) {
+        plain.bind();
+        first.copyToBound(size);
+    }
     return plain;
-}
-
-/// Fills the frame, the window's if it is null, starting from the picture of its standing back layers if it
-/// has any. The copy is exact, so the frame is the same as if all of it had been drawn.
-void Renderer::fill(const RenderTarget* frame, BatchProgram::Rows rows) {
-    const PixelSize size = game_.display().size();
-    const auto bindFrame = [&] { frame ? frame->bind() : RenderTarget::bindWindow(size); };
-    const StandingLayers::Plan plan = planStanding(rows);
-    verticesFromPicture_ = plan.redraw ? 0 : plan.kept;
-    if (plan.kept == 0) {
-        bindFrame();
-        return program_.draw(list_, rows);
-    }
-    const RenderTarget& picture = provide(standingPicture_, size, 0);
-    if (plan.redraw) {
-        picture.bind();
-        program_.drawBefore(list_, rows, plan.kept);
-    }
-    bindFrame();
-    picture.copyToBound(size);
-    program_.drawFrom(list_, rows, plan.kept);
-}
-
-StandingLayers::Plan Renderer::planStanding(BatchProgram::Rows rows) {
-    if (!keepStandingLayers_ || rows != standingRows_) standing_.forget();
-    standingRows_ = rows;
-    if (!keepStandingLayers_) {
-        standingPicture_.reset();
-        return {};
-    }
-    return standing_.next(list_);
 }
 
 } // namespace tf

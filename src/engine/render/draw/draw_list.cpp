@@ -10,8 +10,6 @@ namespace {
 /// frame.
 constexpr int maxUnblendedBatches = 6;
 constexpr float minUnblendedShare = 0.03f;
-/// Smaller opaque quads hide too little to be worth looking behind.
-constexpr float minCoverShare = 0.03f;
 
 using Polygon = std::vector<Vertex>;
 
@@ -49,24 +47,10 @@ bool contains(const Rect& outer, const Rect& inner) {
            inner.max.y <= outer.max.y;
 }
 
-Rect boundsOf(const Vertex& a, const Vertex& b, const Vertex& c) {
-    return {glm::min(a.position, glm::min(b.position, c.position)),
-            glm::max(a.position, glm::max(b.position, c.position))};
-}
-
 Rect boundsOf(const Triangle& triangle) {
     const auto& [a, b, c] = triangle;
-    return boundsOf(a, b, c);
-}
-
-/// Every pixel that the area touches, even in part.
-Rect pixelsTouched(const Rect& area) {
-    return {glm::floor(area.min), glm::ceil(area.max)};
-}
-
-/// The pixels that lie wholly inside the area, so that every sample of them is covered whatever the rule.
-Rect pixelsFilled(const Rect& area) {
-    return {glm::ceil(area.min), glm::floor(area.max)};
+    return {glm::min(a.position, glm::min(b.position, c.position)),
+            glm::max(a.position, glm::max(b.position, c.position))};
 }
 
 /// Keeps the part of a convex polygon in which `depth` is not negative.
@@ -109,7 +93,6 @@ void DrawList::begin(Vec2 frameSize, Color background) {
     unblendedBatchesLeft_ = maxUnblendedBatches;
     vertices_.clear();
     batches_.clear();
-    covers_.clear();
     setClip({Vec2(0), frameSize});
 }
 
@@ -140,8 +123,6 @@ void DrawList::addUpright(const Placement& placement, const TextureRegion& regio
     if (!(size.x > 0 && size.y > 0)) return;
 
     const bool blended = !(opaque && worthDrawingUnblended(*region.texture, size.x * size.y));
-    if (opaque && size.x * size.y >= minCoverShare * frameSize_.x * frameSize_.y)
-        covers_.push_back({pixelsFilled(shown), vertices_.size()});
     const auto vertexAt = [&](Vec2 point) {
         return Vertex{point, region.at((point - placement.origin) / extent), color};
     };
@@ -173,35 +154,6 @@ void DrawList::addClipped(const Triangle& triangle, const Texture& texture, bool
 bool DrawList::worthDrawingUnblended(const Texture& texture, float pixels) {
     if (!batches_.empty() && !batches_.back().blended && batches_.back().texture == &texture) return true;
     return pixels >= minUnblendedShare * frameSize_.x * frameSize_.y && unblendedBatchesLeft_-- > 0;
-}
-
-void DrawList::dropHidden() {
-    if (std::ranges::none_of(covers_, [](const Cover& cover) { return cover.from > 0; })) return;
-    std::vector<Vertex> vertices;
-    std::vector<Batch> batches;
-    std::size_t first = 0;
-    for (const Batch& batch : batches_) {
-        for (int corner = 0; corner < batch.vertexCount; corner += 3, first += 3) {
-            if (hidden(first)) continue;
-            // Batches that only what was dropped kept apart become one.
-            if (batches.empty() || batches.back().texture != batch.texture ||
-                batches.back().blended != batch.blended)
-                batches.push_back({batch.texture, batch.blended});
-            batches.back().vertexCount += 3;
-            vertices.insert(vertices.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(first),
-                            vertices_.begin() + static_cast<std::ptrdiff_t>(first + 3));
-        }
-    }
-    vertices_ = std::move(vertices);
-    batches_ = std::move(batches);
-    covers_.clear();
-}
-
-bool DrawList::hidden(std::size_t first) const {
-    const Rect touched =
-        pixelsTouched(boundsOf(vertices_[first], vertices_[first + 1], vertices_[first + 2]));
-    return std::ranges::any_of(
-        covers_, [&](const Cover& cover) { return cover.from > first && contains(cover.pixels, touched); });
 }
 
 void DrawList::append(const Triangle& triangle, const Texture& texture, bool blended) {

@@ -5,7 +5,6 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -82,39 +81,20 @@ BatchProgram::BatchProgram() {
 }
 
 void BatchProgram::draw(const DrawList& list, Rows rows) const {
-    drawBefore(list, rows, static_cast<int>(list.vertices().size()));
-}
-
-void BatchProgram::drawBefore(const DrawList& list, Rows rows, int end) const {
-    clear(list);
-    drawSpan(list, rows, 0, end);
-}
-
-void BatchProgram::drawFrom(const DrawList& list, Rows rows, int first) const {
-    drawSpan(list, rows, first, static_cast<int>(list.vertices().size()));
-}
-
-void BatchProgram::clear(const DrawList& list) const {
     const Color& background = list.background();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-}
 
-void BatchProgram::drawSpan(const DrawList& list, Rows rows, int first, int end) const {
-    if (first >= end) return;
     glUniform2f(frameSizeLocation_, list.frameSize().x, list.frameSize().y);
     glUniform1f(upLocation_, rows == Rows::bottomFirst ? 1.0f : -1.0f);
-    glBufferData(GL_ARRAY_BUFFER, (end - first) * static_cast<GLsizeiptr>(sizeof(Vertex)),
-                 list.vertices().data() + first, GL_STREAM_DRAW);
-    int batchStart = 0;
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(Vertex), list.vertices().data(),
+                 GL_STREAM_DRAW);
+    int first = 0;
     for (const Batch& batch : list.batches()) {
-        const int from = std::max(batchStart, first);
-        const int to = std::min(batchStart + batch.vertexCount, end);
-        batchStart += batch.vertexCount;
-        if (from >= to) continue;
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         batch.texture->bind();
-        glDrawArrays(GL_TRIANGLES, from - first, to - from);
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
     }
 }
 

@@ -18,16 +18,8 @@ public:
 
     /// Fills the bound target, with one draw call for each batch.
     void draw(const DrawList& list, Rows rows = Rows::bottomFirst) const;
-    /// Clears the bound target and draws only the list's vertices before `end`.
-    void drawBefore(const DrawList& list, Rows rows, int end) const;
-    /// Draws the list's vertices from `first` on over what the bound target holds, which has to be the
-    /// picture of those before.
-    void drawFrom(const DrawList& list, Rows rows, int first) const;
 
 private:
-    void clear(const DrawList& list) const;
-    void drawSpan(const DrawList& list, Rows rows, int first, int end) const;
-
     GlName program_{GlName::Kind::program};
     GlName layout_{GlName::Kind::vertexArray};
     GlName vertices_{GlName::Kind::buffer};
