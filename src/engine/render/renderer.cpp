@@ -33,9 +33,10 @@ void Renderer::drawToWindow(PixelSize window) {
     }
 }
 
-Bitmap Renderer::capture() {
+const Bitmap& Renderer::capture() {
     paint();
-    return drawToTarget(BatchProgram::Rows::topFirst).readTopFirst();
+    drawToTarget(BatchProgram::Rows::topFirst).readTopFirst(captured_);
+    return captured_;
 }
 
 void Renderer::paint() {
