@@ -14,7 +14,7 @@ OffscreenRenderer::~OffscreenRenderer() {
     window_->makeCurrent();
 }
 
-Bitmap OffscreenRenderer::capture() {
+const Bitmap& OffscreenRenderer::capture() {
     window_->makeCurrent();
     return renderer_->capture();
 }

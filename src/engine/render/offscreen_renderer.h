@@ -16,8 +16,8 @@ public:
     explicit OffscreenRenderer(Game& game);
     ~OffscreenRenderer();
 
-    /// The game as it is now, at the size of its display.
-    Bitmap capture();
+    /// The game as it is now, at the size of its display, until the next capture.
+    const Bitmap& capture();
     /// Of the last capture.
     int drawCalls() const;
 

@@ -33,9 +33,10 @@ void Renderer::drawToWindow(PixelSize window) {
     }
 }
 
-Bitmap Renderer::capture() {
+const Bitmap& Renderer::capture() {
     paint();
-    return drawToTarget(BatchProgram::Rows::topFirst).readTopFirst();
+    drawToTarget(BatchProgram::Rows::topFirst).readTopFirst(captured_);
+    return captured_;
 }
 
 void Renderer::paint() {
@@ -51,6 +52,7 @@ void Renderer::paint() {
     Painter painter(list_, *caches_, game_.art(), game_.fonts());
     if (camera) world_.paint(game_.scene(), painter, camera->view());
     if (display.overlay) display.overlay(painter);
+    list_.dropHidden();
 }
 
 int Renderer::samples() const {

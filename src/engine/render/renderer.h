@@ -20,8 +20,9 @@ public:
 
     /// Fills a window of that size with the game as it is now.
     void drawToWindow(PixelSize window);
-    /// Draws the game as it is now into memory.
-    Bitmap capture();
+    /// Draws the game as it is now into memory. The picture stays until the next capture, which reuses its
+    /// memory: a fresh one in every frame would have the system find and clear its pages anew.
+    const Bitmap& capture();
 
     /// Of the last frame.
     int drawCalls() const { return static_cast<int>(list_.batches().size()); }
@@ -39,6 +40,7 @@ private:
     std::string scenePainted_;
     std::optional<RenderTarget> multisampled_;
     std::optional<RenderTarget> plain_;
+    Bitmap captured_;
 };
 
 } // namespace tf

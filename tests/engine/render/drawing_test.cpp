@@ -169,6 +169,22 @@ TEST_F(Drawing, TilesAndTheStripsOfALargePictureLeaveNoSeams) {
     EXPECT_THAT(at(-60, 14), Shows(colors::black));
 }
 
+TEST_F(Drawing, WhatAnOpaqueQuadHidesWhollyIsNotDrawn) {
+    place("hill", {0, 0, 1});
+    SpriteRenderer& cover = place("square", {}, green);
+    const auto coverSpan = [&](float span) { cover.object().setLocalScale({span / 4, span / 4, 1}); };
+    coverSpan(200);
+    draw();
+    EXPECT_THAT(at(0, -20), Shows(green));
+    EXPECT_EQ(test.renderer().drawCalls(), 1) << "the hill was drawn under the cover";
+
+    coverSpan(40);
+    draw();
+    EXPECT_THAT(at(0, -19), Shows(green));
+    EXPECT_THAT(at(0, -21), Shows(blue));
+    EXPECT_GT(test.renderer().drawCalls(), 1);
+}
+
 TEST_F(Drawing, EdgesStaySharpAtEveryResolution) {
     place("flag", {});
     display.setScreenSize({3840, 2160});

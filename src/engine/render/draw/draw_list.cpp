@@ -10,6 +10,8 @@ namespace {
 /// frame.
 constexpr int maxUnblendedBatches = 6;
 constexpr float minUnblendedShare = 0.03f;
+/// Smaller opaque quads hide too little to be worth looking behind.
+constexpr float minCoverShare = 0.03f;
 
 using Polygon = std::vector<Vertex>;
 
@@ -47,10 +49,24 @@ bool contains(const Rect& outer, const Rect& inner) {
            inner.max.y <= outer.max.y;
 }
 
-Rect boundsOf(const Triangle& triangle) {
-    const auto& [a, b, c] = triangle;
+Rect boundsOf(const Vertex& a, const Vertex& b, const Vertex& c) {
     return {glm::min(a.position, glm::min(b.position, c.position)),
             glm::max(a.position, glm::max(b.position, c.position))};
+}
+
+Rect boundsOf(const Triangle& triangle) {
+    const auto& [a, b, c] = triangle;
+    return boundsOf(a, b, c);
+}
+
+/// Every pixel that the area touches, even in part.
+Rect pixelsTouched(const Rect& area) {
+    return {glm::floor(area.min), glm::ceil(area.max)};
+}
+
+/// The pixels that lie wholly inside the area, so that every sample of them is covered whatever the rule.
+Rect pixelsFilled(const Rect& area) {
+    return {glm::ceil(area.min), glm::floor(area.max)};
 }
 
 /// Keeps the part of a convex polygon in which `depth` is not negative.
@@ -93,6 +109,7 @@ void DrawList::begin(Vec2 frameSize, Color background) {
     unblendedBatchesLeft_ = maxUnblendedBatches;
     vertices_.clear();
     batches_.clear();
+    covers_.clear();
     setClip({Vec2(0), frameSize});
 }
 
@@ -123,6 +140,8 @@ void DrawList::addUpright(const Placement& placement, const TextureRegion& regio
     if (!(size.x > 0 && size.y > 0)) return;
 
     const bool blended = !(opaque && worthDrawingUnblended(*region.texture, size.x * size.y));
+    if (opaque && size.x * size.y >= minCoverShare * frameSize_.x * frameSize_.y)
+        covers_.push_back({pixelsFilled(shown), vertices_.size()});
     const auto vertexAt = [&](Vec2 point) {
         return Vertex{point, region.at((point - placement.origin) / extent), color};
     };
@@ -154,6 +173,40 @@ void DrawList::addClipped(const Triangle& triangle, const Texture& texture, bool
 bool DrawList::worthDrawingUnblended(const Texture& texture, float pixels) {
     if (!batches_.empty() && !batches_.back().blended && batches_.back().texture == &texture) return true;
     return pixels >= minUnblendedShare * frameSize_.x * frameSize_.y && unblendedBatchesLeft_-- > 0;
+}
+
+// Kept triangles move forward within the list, so that a frame allocates nothing for this.
+void DrawList::dropHidden() {
+    if (std::ranges::none_of(covers_, [](const Cover& cover) { return cover.from > 0; })) return;
+    std::size_t read = 0;
+    std::size_t written = 0;
+    std::size_t batchesWritten = 0;
+    for (std::size_t b = 0; b < batches_.size(); ++b) {
+        const Batch batch = batches_[b];
+        for (int corner = 0; corner < batch.vertexCount; corner += 3, read += 3) {
+            if (hidden(read)) continue;
+            // Batches that only what was dropped kept apart become one.
+            Batch* last = batchesWritten > 0 ? &batches_[batchesWritten - 1] : nullptr;
+            if (!last || last->texture != batch.texture || last->blended != batch.blended) {
+                batches_[batchesWritten++] = {batch.texture, batch.blended};
+                last = &batches_[batchesWritten - 1];
+            }
+            last->vertexCount += 3;
+            std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(read), 3,
+                        vertices_.begin() + static_cast<std::ptrdiff_t>(written));
+            written += 3;
+        }
+    }
+    vertices_.resize(written);
+    batches_.resize(batchesWritten);
+    covers_.clear();
+}
+
+bool DrawList::hidden(std::size_t first) const {
+    const Rect touched =
+        pixelsTouched(boundsOf(vertices_[first], vertices_[first + 1], vertices_[first + 2]));
+    return std::ranges::any_of(
+        covers_, [&](const Cover& cover) { return cover.from > first && contains(cover.pixels, touched); });
 }
 
 void DrawList::append(const Triangle& triangle, const Texture& texture, bool blended) {

@@ -57,16 +57,26 @@ public:
     /// `opaque` promises that the triangles hide what lies behind them.
     void add(const std::vector<Triangle>& triangles, const Texture& texture, bool opaque);
 
+    /// Drops the triangles that a later opaque quad hides wholly. Call when the frame is complete.
+    void dropHidden();
+
     Vec2 frameSize() const { return frameSize_; }
     const Color& background() const { return background_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    /// The whole pixels that an opaque quad fills, and where its vertices start.
+    struct Cover {
+        Rect pixels;
+        std::size_t from;
+    };
+
     void addUpright(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque);
     bool worthDrawingUnblended(const Texture& texture, float pixels);
     void addClipped(const Triangle& triangle, const Texture& texture, bool blended);
     void append(const Triangle& triangle, const Texture& texture, bool blended);
+    bool hidden(std::size_t first) const;
 
     Vec2 frameSize_{};
     Color background_;
@@ -74,6 +84,7 @@ private:
     int unblendedBatchesLeft_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Cover> covers_;
 };
 
 } // namespace tf

@@ -47,11 +47,10 @@ void RenderTarget::copyToBound(glm::ivec2 size) const {
                       size == size_ ? GL_NEAREST : GL_LINEAR);
 }
 
-Bitmap RenderTarget::readTopFirst() const {
-    Bitmap picture(size_.x, size_.y);
+void RenderTarget::readTopFirst(Bitmap& picture) const {
+    if (picture.width() != size_.x || picture.height() != size_.y) picture = Bitmap(size_.x, size_.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.get());
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
-    return picture;
 }
 
 } // namespace tf

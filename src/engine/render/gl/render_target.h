@@ -26,8 +26,9 @@ public:
     /// Copies the picture over whatever is bound, stretched to `size`. A multisampled target can only be
     /// copied to another target of its own size.
     void copyToBound(glm::ivec2 size) const;
-    /// The picture as GL stores it, so for one drawn with its top row first. Not for multisampled targets.
-    Bitmap readTopFirst() const;
+    /// The picture as GL stores it, so for one drawn with its top row first, into `picture`, which keeps its
+    /// memory when it has the size already. Not for multisampled targets.
+    void readTopFirst(Bitmap& picture) const;
 
 private:
     GlName framebuffer_{GlName::Kind::framebuffer};
