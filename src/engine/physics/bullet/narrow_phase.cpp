@@ -112,7 +112,8 @@ void NarrowPhase::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// The pair's spare word holds the breaking distance of the manifold that it gave up, or zero.
+// The pair's spare word, which Bullet's hashed pair cache only ever clears, holds the breaking distance of
+// the manifold that the pair gave up, or zero.
 btScalar NarrowPhase::farDistanceOf(const btBroadphasePair& pair) {
     return std::bit_cast<btScalar>(pair.m_internalInfo1);
 }
