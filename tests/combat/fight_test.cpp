@@ -213,9 +213,20 @@ TEST(Death, AScavengerWatchesTheirOwnFallUnlessTheLevelIsWon) {
         EXPECT_EQ(guest.inventoryOn(guest.game()).weaponInventory.empty(), won);
         EXPECT_EQ(lyingWeapons(match.host()).empty(), !won) << "the owner drops when its own copy falls";
 
-        match.run(3);
+        // The drop may roll off the ground and fall out of the world before the time is up, so it is watched
+        // all along: it comes to lie there, and never twice.
+        constexpr int framesUntilTheFall = 3 * 60;
+        bool lay = false;
+        std::size_t mostLying = 0;
+        for (int frame = 0; frame < framesUntilTheFall; ++frame) {
+            match.step();
+            const std::vector<int> lying = lyingWeapons(match.host());
+            lay |= lying == std::vector{2};
+            mostLying = std::max(mostLying, lying.size());
+        }
         EXPECT_FALSE(walks(guest.game(), guest.body()));
-        EXPECT_EQ(lyingWeapons(match.host()), std::vector{2});
+        EXPECT_TRUE(lay);
+        EXPECT_EQ(mostLying, 1u);
         EXPECT_EQ(match.host().scene().all<GhostMovement>().size(), 1u);
     }
 }

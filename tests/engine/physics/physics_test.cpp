@@ -231,7 +231,10 @@ TEST_F(PhysicsTest, BodiesMeetTheSidesOfTurnedPrismsWhereTheyAre) {
     }
 }
 
-TEST_F(PhysicsTest, ASweptBodyNeverPassesAThinWall) {
+TEST_F(PhysicsTest, ASweptBodyNeverPassesAThinWallButPassesOneItIgnores) {
+    constexpr int ignoredLayer = 5;
+    physics.ignoreLayerPair(0, ignoredLayer);
+    slab("Ignored wall", {15, 0, 0}, {1, 400, 40}, ignoredLayer);
     slab("Wall", {30, 0, 0}, {1, 400, 40});
     std::vector<RigidBody*> shots;
     for (int i = 0; i < 20; ++i) {
@@ -242,7 +245,9 @@ TEST_F(PhysicsTest, ASweptBodyNeverPassesAThinWall) {
     game.run(0.5f);
     for (const RigidBody* shot : shots) {
         EXPECT_LT(shot->position().x, 30);
+        EXPECT_GT(shot->position().x, 15);
         EXPECT_THAT(touches(*shot).seen, testing::Contains("+Wall"));
+        EXPECT_THAT(touches(*shot).seen, testing::Not(testing::Contains("+Ignored wall")));
     }
 }
 

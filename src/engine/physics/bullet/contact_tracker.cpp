@@ -5,6 +5,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+
 namespace tf {
 namespace {
 
@@ -47,12 +49,14 @@ void ContactTracker::observe(const btPersistentManifold& manifold) {
 
 std::vector<ContactEvent> ContactTracker::endStep() {
     const auto solid = [](const Side& side) { return side.collider && side.collider->running(); };
-    for (auto entry = touches_.begin(); entry != touches_.end();) {
-        Touch& touch = entry->second;
-        const bool ended = touch.stepsApart++ > graceSteps || !solid(touch.a) || !solid(touch.b);
-        if (ended) announce(touch, {});
-        entry = ended ? touches_.erase(entry) : std::next(entry);
+    for (auto& [key, touch] : touches_)
+        if (touch.stepsApart++ > graceSteps || !solid(touch.a) || !solid(touch.b)) ended_.push_back(key);
+    std::ranges::sort(ended_);
+    for (const Key& key : ended_) {
+        announce(touches_.at(key), {});
+        touches_.erase(key);
     }
+    ended_.clear();
     return std::exchange(events_, {});
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -105,13 +106,32 @@ NarrowPhase::NarrowPhase(btCollisionConfiguration& configuration) : btCollisionD
 
 void NarrowPhase::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                const btDispatcherInfo& info) {
-    if (!static_cast<NarrowPhase&>(dispatcher).settledFarApart(pair))
+    auto& narrowPhase = static_cast<NarrowPhase&>(dispatcher);
+    if (narrowPhase.stillFarApart(pair)) return;
+    if (!narrowPhase.settledFarApart(pair))
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// Only a pair that has met the narrow phase before: its manifold then exists, and the order in which
-// manifolds are made, which the solver follows, stays the same.
-bool NarrowPhase::settledFarApart(const btBroadphasePair& pair) {
+// The pair's spare word, which Bullet's hashed pair cache only ever clears, holds the breaking distance of
+// the manifold that the pair gave up, or zero.
+btScalar NarrowPhase::farDistanceOf(const btBroadphasePair& pair) {
+    return std::bit_cast<btScalar>(pair.m_internalInfo1);
+}
+
+void NarrowPhase::markFar(btBroadphasePair& pair, btScalar distance) {
+    pair.m_internalInfo1 = std::bit_cast<void*>(distance);
+}
+
+bool NarrowPhase::stillFarApart(btBroadphasePair& pair) {
+    const btScalar distance = farDistanceOf(pair);
+    if (distance <= 0.0) return false;
+    if (apart(*pair.m_pProxy0, *pair.m_pProxy1, distance) || hullsKeepApart(pair, distance)) return true;
+    markFar(pair, 0.0);
+    return false;
+}
+
+// Only a pair that has met the narrow phase before, so that its breaking distance is known.
+bool NarrowPhase::settledFarApart(btBroadphasePair& pair) {
     const btCollisionObject& a = solidOf(*pair.m_pProxy0);
     const btCollisionObject& b = solidOf(*pair.m_pProxy1);
     if (!pair.m_algorithm || !metByTheConvexTest(*a.getCollisionShape(), *b.getCollisionShape()) ||
@@ -127,7 +147,17 @@ bool NarrowPhase::settledFarApart(const btBroadphasePair& pair) {
     if (!apart(*pair.m_pProxy0, *pair.m_pProxy1, distance) && !hullsKeepApart(pair, distance)) return false;
     manifold.refreshContactPoints(manifold.getBody0()->getWorldTransform(),
                                   manifold.getBody1()->getWorldTransform());
+    if (manifold.getNumContacts() == 0) giveUpManifold(pair, distance);
     return true;
+}
+
+// An empty manifold would still be visited in every substep, by the islands, the solver's setup and the
+// contacts' tracking; a heap holds thousands of them. The pair makes a new one when it comes near again.
+void NarrowPhase::giveUpManifold(btBroadphasePair& pair, btScalar distance) {
+    pair.m_algorithm->~btCollisionAlgorithm();
+    freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+    markFar(pair, distance);
 }
 
 } // namespace tf

@@ -16,7 +16,12 @@ public:
 private:
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
-    bool settledFarApart(const btBroadphasePair& pair);
+    static btScalar farDistanceOf(const btBroadphasePair& pair);
+    static void markFar(btBroadphasePair& pair, btScalar distance);
+    /// A pair that gave up its manifold, while its boxes stay apart.
+    static bool stillFarApart(btBroadphasePair& pair);
+    bool settledFarApart(btBroadphasePair& pair);
+    void giveUpManifold(btBroadphasePair& pair, btScalar distance);
 
     btManifoldArray manifolds_;
 };

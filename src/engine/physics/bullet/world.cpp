@@ -96,12 +96,13 @@ std::vector<ContactEvent> World::step(float dt) {
     if (!bodiesSorted_) sortBodiesParentsFirst();
     for (Actor* actor : bodies_)
         if (actor->moves()) actor->beginStep();
-    for (int i = 0; i < substeps; ++i) substep(static_cast<double>(dt) / substeps);
+    for (int i = 0; i < substeps; ++i) substep(static_cast<double>(dt) / substeps, i);
     for (Actor* actor : bodies_) actor->endStep();
     return contacts_.endStep();
 }
 
-void World::substep(double length) {
+void World::substep(double length, int index) {
+    broadphase_.beginSubstep(index == 0, length * (substeps - 1 - index));
     for (Actor* actor : bodies_)
         if (actor->moves()) actor->applyForces();
     for (const auto& joint : joints_) joint->prepareSubstep(length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/bullet/actor.h"
+#include "engine/physics/bullet/broad_phase.h"
 #include "engine/physics/bullet/collision_filter.h"
 #include "engine/physics/bullet/contact_tracker.h"
 #include "engine/physics/bullet/joint.h"
@@ -50,11 +51,11 @@ private:
     void refresh();
     void refresh(Collider& collider);
     void sortBodiesParentsFirst();
-    void substep(double length);
+    void substep(double length, int index);
 
     btDefaultCollisionConfiguration configuration_;
     NarrowPhase dispatcher_{configuration_};
-    btDbvtBroadphase broadphase_;
+    BroadPhase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld bullet_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     CollisionFilter filter_;
