@@ -98,6 +98,11 @@ bool hullsKeepApart(const btBroadphasePair& pair, btScalar distance) {
            (hullB && beyondHull(b, *hullB, *pair.m_pProxy0, distance));
 }
 
+/// Whether no two points of the pair's solids come nearer than `distance`, by their boxes or a hull's sides.
+bool keptApart(const btBroadphasePair& pair, btScalar distance) {
+    return apart(*pair.m_pProxy0, *pair.m_pProxy1, distance) || hullsKeepApart(pair, distance);
+}
+
 } // namespace
 
 NarrowPhase::NarrowPhase(btCollisionConfiguration& configuration) : btCollisionDispatcher(&configuration) {
@@ -125,7 +130,7 @@ void NarrowPhase::markFar(btBroadphasePair& pair, btScalar distance) {
 bool NarrowPhase::stillFarApart(btBroadphasePair& pair) {
     const btScalar distance = farDistanceOf(pair);
     if (distance <= 0.0) return false;
-    if (apart(*pair.m_pProxy0, *pair.m_pProxy1, distance) || hullsKeepApart(pair, distance)) return true;
+    if (keptApart(pair, distance)) return true;
     markFar(pair, 0.0);
     return false;
 }
@@ -144,7 +149,7 @@ bool NarrowPhase::settledFarApart(btBroadphasePair& pair) {
     if (manifolds_.size() != 1) return false;
     btPersistentManifold& manifold = *manifolds_[0];
     const btScalar distance = manifold.getContactBreakingThreshold();
-    if (!apart(*pair.m_pProxy0, *pair.m_pProxy1, distance) && !hullsKeepApart(pair, distance)) return false;
+    if (!keptApart(pair, distance)) return false;
     manifold.refreshContactPoints(manifold.getBody0()->getWorldTransform(),
                                   manifold.getBody1()->getWorldTransform());
     if (manifold.getNumContacts() == 0) giveUpManifold(pair, distance);
