@@ -192,6 +192,38 @@ TEST_F(PhysicsTest, RaysMeetPrismsAtTheirOutlineAndPiecesOfABodyByName) {
     }
 }
 
+// Limbs are capsules and heads are balls, and the rays from the feet cross them all the time. A ray meets
+// them at their surface, the nearest first, and passes through one that it starts in.
+TEST_F(PhysicsTest, RaysMeetCapsulesAndBallsAtTheirSurface) {
+    GameObject& limb = game.scene().create("Limb");
+    limb.setRotation(rotationZ(90));
+    limb.add<Collider>(CapsuleShape{1, 4});
+    game.scene().create("Head", {20, 0, 0}).add<Collider>(SphereShape{1});
+    slab("Floor", {0, -10, 0});
+
+    struct Case {
+        Vec3 from;
+        Vec3 direction;
+        std::string_view hits;
+        float distance;
+        Vec3 normal;
+    };
+    for (const Case& ray : {
+             Case{{0, 10, 0}, axis::down, "Limb", 9, axis::up},
+             Case{{-10, 0, 0}, axis::right, "Limb", 7, axis::left},
+             Case{{2.6f, 10, 0}, axis::down, "Limb", 9.2f, Vec3{0.6f, 0.8f, 0}},
+             Case{{10, 0, 0}, axis::right, "Head", 9, axis::left},
+             Case{{20, 10, 0}, axis::down, "Head", 9, axis::up},
+             Case{{0, 0, 0}, axis::down, "Floor", 9, axis::up},
+         }) {
+        const auto hit = physics.raycast(ray.from, ray.direction, 50);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name(), ray.hits);
+        EXPECT_NEAR(hit->distance, ray.distance, 0.05f) << ray.hits;
+        EXPECT_NEAR(glm::dot(hit->normal, ray.normal), 1, 1e-3f) << ray.hits;
+    }
+}
+
 // A body near a prism is told apart from it by the prism's sides, also where their boxes overlap: it must
 // still meet each side where it is, however the prism is turned and whichever way its outline runs.
 TEST_F(PhysicsTest, BodiesMeetTheSidesOfTurnedPrismsWhereTheyAre) {

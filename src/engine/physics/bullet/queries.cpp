@@ -2,11 +2,16 @@
 
 #include "engine/physics/bullet/convert.h"
 #include "engine/physics/bullet/prism_ray.h"
+#include "engine/physics/bullet/round_ray.h"
+#include "engine/physics/bullet/tree_ray.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
 
@@ -91,29 +96,44 @@ void outlineOf(const btCollisionShape& shape, std::vector<btVector3>& corners) {
     for (int i = 0; i < hull.getNumPoints(); i += 2) corners.emplace_back(points[i].x(), points[i].y(), 0.0);
 }
 
-/// Bullet's walk along a ray, except that it works out the prisms that ground is made of directly, where
-/// Bullet would search for each hit step by step. Most rays look for ground, so this is much of a frame.
-class RayWalk final : public btBroadphaseRayCallback {
+/// A round shape: a capsule, or a sphere as a capsule of no length.
+struct Round {
+    int axis;
+    btScalar halfLength;
+    btScalar radius;
+};
+
+std::optional<Round> roundOf(const btCollisionShape& shape) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+        return Round{0, 0.0, static_cast<const btSphereShape&>(shape).getRadius()};
+    if (shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    return Round{capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius()};
+}
+
+/// Bullet's walk along a ray, except that it opens the nearest boxes first and stops at the nearest hit so
+/// far, and that it works out prisms (which ground is made of) and round shapes (which fighters are made of)
+/// directly, where Bullet would search for each hit step by step. Most rays look for ground below a fighter,
+/// so this is much of a frame.
+class RayWalk final {
 public:
     RayWalk(const btVector3& from, const btVector3& to, NearestHit& nearest)
-        : from_(from), to_(to), nearest_(nearest) {
-        const btVector3 direction = (to - from).normalized();
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] = direction[axis] == 0.0 ? BT_LARGE_FLOAT : 1.0 / direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0;
-        }
-        m_lambda_max = direction.dot(to - from);
+        : from_(from), to_(to), segment_(from, to), nearest_(nearest) {}
+
+    void through(const btDbvtBroadphase& broadphase) {
+        const auto visit = [this](const btDbvtNode& leaf) {
+            process(*static_cast<const btBroadphaseProxy*>(leaf.data));
+        };
+        const auto reach = [this] { return nearest_.m_closestHitFraction; };
+        for (const btDbvt& tree : broadphase.m_sets) walkAlong(tree.m_root, segment_, stack_, visit, reach);
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (nearest_.m_closestHitFraction == 0.0) return false;
-        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!anyInMask(*proxy, nearest_.mask)) return true;
+private:
+    void process(const btBroadphaseProxy& proxy) {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+        if (!anyInMask(proxy, nearest_.mask)) return;
         const btCollisionShape& shape = *object.getCollisionShape();
-        if (!shape.isCompound()) {
-            test(object, shape, object.getWorldTransform(), nearest_, 0);
-            return true;
-        }
+        if (!shape.isCompound()) return test(object, shape, object.getWorldTransform(), nearest_, 0);
         const auto& compound = static_cast<const btCompoundShape&>(shape);
         const auto testPiece = [&](int piece) {
             PieceResult result(nearest_, piece);
@@ -127,10 +147,8 @@ public:
         } else {
             for (int piece = 0; piece < compound.getNumChildShapes(); ++piece) testPiece(piece);
         }
-        return true;
     }
 
-private:
     template <class Test>
     struct PiecesOnRay final : btDbvt::ICollide {
         explicit PiecesOnRay(const Test& test) : test(test) {}
@@ -139,7 +157,7 @@ private:
     };
 
     void test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& place,
-              btCollisionWorld::RayResultCallback& result, int piece) const {
+              btCollisionWorld::RayResultCallback& result, int piece) {
         btVector3 low;
         btVector3 high;
         shape.getAabb(place, low, high);
@@ -148,31 +166,40 @@ private:
         if (!btRayAabb(from_, to_, low, high, reach, normal)) return;
         const btVector3 from = place.invXform(from_);
         const btVector3 to = place.invXform(to_);
-        if (const auto prism = prismOf(shape); prism && acrossPrism(prism->halfDepth, from, to))
-            return enter(object, shape, *prism, place, result, piece, from, to);
+        if (const auto round = roundOf(shape)) {
+            if (const auto entry = enterCapsule(round->axis, round->halfLength, round->radius, from, to))
+                report(object, place, result, piece, entry->fraction, entry->normal);
+            return;
+        }
+        if (const auto prism = prismOf(shape); prism && acrossPrism(prism->halfDepth, from, to)) {
+            outlineOf(shape, corners_);
+            if (const auto entry = enterPrism(corners_, prism->halfDepth, prism->margin, from, to))
+                report(object, place, result, piece, entry->fraction, entry->normal);
+            return;
+        }
         const btCollisionObjectWrapper wrapper(nullptr, &shape, &object, place, -1, piece);
         btCollisionWorld::rayTestSingleInternal(btTransform(btMatrix3x3::getIdentity(), from_),
                                                 btTransform(btMatrix3x3::getIdentity(), to_), &wrapper,
                                                 result);
     }
 
-    void enter(const btCollisionObject& object, const btCollisionShape& shape, const Prism& prism,
-               const btTransform& place, btCollisionWorld::RayResultCallback& result, int piece,
-               const btVector3& from, const btVector3& to) const {
-        outlineOf(shape, corners_);
-        const auto entry = enterPrism(corners_, prism.halfDepth, prism.margin, from, to);
-        if (!entry || entry->fraction >= result.m_closestHitFraction) return;
+    /// A hit worked out here, with its normal in the shape's frame.
+    static void report(const btCollisionObject& object, const btTransform& place,
+                       btCollisionWorld::RayResultCallback& result, int piece, btScalar fraction,
+                       const btVector3& normal) {
+        if (fraction >= result.m_closestHitFraction) return;
         btCollisionWorld::LocalShapeInfo info{-1, piece};
-        btCollisionWorld::LocalRayResult hit(&object, &info, place.getBasis() * entry->normal,
-                                             entry->fraction);
+        btCollisionWorld::LocalRayResult hit(&object, &info, place.getBasis() * normal, fraction);
         result.addSingleResult(hit, true);
     }
 
     btVector3 from_;
     btVector3 to_;
+    RaySegment segment_;
     NearestHit& nearest_;
-    /// Kept from one prism to the next, so that a ray allocates it once.
-    mutable std::vector<btVector3> corners_;
+    /// Kept from one prism to the next, and from one tree to the next, so that a ray allocates them once.
+    std::vector<btVector3> corners_;
+    std::vector<OpenBox> stack_;
 };
 
 struct Overlaps final : btCollisionWorld::ContactResultCallback {
@@ -202,7 +229,7 @@ std::optional<RayHit> castRay(World& world, Vec3 from, Vec3 to, unsigned layerMa
     nearest.mask = layerMask;
     world.ask([&](btCollisionWorld& bullet) {
         RayWalk walk(toBullet(from), toBullet(to), nearest);
-        bullet.getBroadphase()->rayTest(toBullet(from), toBullet(to), walk);
+        walk.through(static_cast<const btDbvtBroadphase&>(*bullet.getBroadphase()));
     });
     if (!nearest.collider) return {};
     const Vec3 point = lerp(from, to, static_cast<float>(nearest.m_closestHitFraction));
