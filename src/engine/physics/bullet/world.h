@@ -6,6 +6,7 @@
 #include "engine/physics/bullet/contact_tracker.h"
 #include "engine/physics/bullet/joint.h"
 #include "engine/physics/bullet/narrow_phase.h"
+#include "engine/physics/bullet/solver.h"
 #include "engine/physics/physics.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -56,7 +57,7 @@ private:
     btDefaultCollisionConfiguration configuration_;
     NarrowPhase dispatcher_{configuration_};
     BroadPhase broadphase_;
-    btSequentialImpulseConstraintSolver solver_;
+    Solver solver_;
     btDiscreteDynamicsWorld bullet_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     CollisionFilter filter_;
     ContactTracker contacts_;
