@@ -1,14 +1,11 @@
 #include "engine/physics/bullet/narrow_phase.h"
 
+#include "engine/physics/bullet/shapes.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include <algorithm>
-#include <array>
 #include <bit>
-#include <cmath>
-#include <limits>
 
 namespace tf {
 namespace {
@@ -36,55 +33,29 @@ bool metByTheConvexTest(const btCollisionShape& a, const btCollisionShape& b) {
     return a.isConvex() && b.isConvex() && !(simple(a) && simple(b));
 }
 
-const btConvexHullShape* hullOf(const btCollisionObject& solid) {
+const PrismHull* hullOf(const btCollisionObject& solid) {
     const btCollisionShape& shape = *solid.getCollisionShape();
-    return shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE ? static_cast<const btConvexHullShape*>(&shape)
+    return shape.getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE ? static_cast<const PrismHull*>(&shape)
                                                                : nullptr;
 }
 
-/// The span of a set of points along a direction.
-struct Span {
-    btScalar low = std::numeric_limits<btScalar>::max();
-    btScalar high = std::numeric_limits<btScalar>::lowest();
-
-    void add(btScalar value) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-};
-
-Span spanOf(const btBroadphaseProxy& box, const btVector3& direction) {
-    Span span;
-    for (const btVector3& corner : {box.m_aabbMin, box.m_aabbMax}) span.add(corner.dot(direction));
-    span.add(btVector3(box.m_aabbMin.x(), box.m_aabbMax.y(), box.m_aabbMin.z()).dot(direction));
-    span.add(btVector3(box.m_aabbMax.x(), box.m_aabbMin.y(), box.m_aabbMax.z()).dot(direction));
-    return span;
-}
-
 /// Whether the box lies wholly beyond some side of the hull, further than `distance`. In a heap the boxes of
-/// the parts sit inside those of the wide ground pieces, so the boxes alone tell little. The sides tried are
-/// those across the plane between one corner and the next but one, which for our prisms, whose corners come
-/// in pairs, one for each face, are the sides of the outline. Any direction would do: the hull's span along
-/// it is that of all its corners, so a hull of any other kind, or turned out of the plane, is measured right
-/// too.
-bool beyondHull(const btCollisionObject& solid, const btConvexHullShape& hull, const btBroadphaseProxy& box,
+/// the parts sit inside those of the wide ground pieces, so the boxes alone tell little. Any direction would
+/// do, as the hull's span along it is that of all its corners, so a hull turned out of the plane is measured
+/// right too.
+bool beyondHull(const btCollisionObject& solid, const PrismHull& hull, const btBroadphaseProxy& box,
                 btScalar distance) {
-    constexpr int maxCorners = 64;
-    const int count = hull.getNumPoints();
-    if (count > maxCorners) return false;
-    std::array<btVector3, maxCorners> corners;
     const btTransform& place = solid.getWorldTransform();
-    for (int i = 0; i < count; ++i) corners[i] = place * hull.getScaledPoint(i);
     const btScalar reach = distance + hull.getMargin();
-    for (int i = 0; i < count; i += 2) {
-        const btVector3 side = corners[(i + 2) % count] - corners[i];
-        const btScalar length = std::hypot(side.x(), side.y());
-        if (length <= 0.0) continue;
-        const btVector3 across(side.y() / length, -side.x() / length, 0.0);
-        Span span;
-        for (int j = 0; j < count; ++j) span.add(corners[j].dot(across));
-        const Span other = spanOf(box, across);
-        if (other.low - span.high > reach || span.low - other.high > reach) return true;
+    const btVector3 middle = (box.m_aabbMin + box.m_aabbMax) * 0.5;
+    const btVector3 half = (box.m_aabbMax - box.m_aabbMin) * 0.5;
+    for (const PrismHull::Side& side : hull.sides()) {
+        const btVector3 across = place.getBasis() * side.across;
+        const btScalar shift = place.getOrigin().dot(across);
+        const btScalar centre = middle.dot(across);
+        const btScalar extent = half.dot(across.absolute());
+        if (centre - extent - (side.high + shift) > reach || side.low + shift - (centre + extent) > reach)
+            return true;
     }
     return false;
 }
@@ -92,8 +63,8 @@ bool beyondHull(const btCollisionObject& solid, const btConvexHullShape& hull, c
 bool hullsKeepApart(const btBroadphasePair& pair, btScalar distance) {
     const btCollisionObject& a = solidOf(*pair.m_pProxy0);
     const btCollisionObject& b = solidOf(*pair.m_pProxy1);
-    const btConvexHullShape* hullA = hullOf(a);
-    const btConvexHullShape* hullB = hullOf(b);
+    const PrismHull* hullA = hullOf(a);
+    const PrismHull* hullB = hullOf(b);
     return (hullA && beyondHull(a, *hullA, *pair.m_pProxy1, distance)) ||
            (hullB && beyondHull(b, *hullB, *pair.m_pProxy0, distance));
 }

@@ -4,6 +4,9 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tf {
 namespace {
 
@@ -33,12 +36,11 @@ Made make(const CapsuleShape& capsule, Vec3 scale) {
 }
 
 Made make(const ConvexShape& convex, Vec3 scale) {
-    auto hull = std::make_unique<btConvexHullShape>();
+    std::vector<btVector3> corners;
     for (const Vec2 point : convex.outline)
         for (const float side : {-0.5f, 0.5f})
-            hull->addPoint(toBullet(Vec3(point, convex.depth * side) * scale), false);
-    hull->recalcLocalAabb();
-    return hull;
+            corners.push_back(toBullet(Vec3(point, convex.depth * side) * scale));
+    return std::make_unique<PrismHull>(corners);
 }
 
 Made make(const MeshShape& source, Vec3 scale) {
@@ -53,6 +55,24 @@ Made make(const MeshShape& source, Vec3 scale) {
 }
 
 } // namespace
+
+PrismHull::PrismHull(const std::vector<btVector3>& corners) {
+    for (const btVector3& corner : corners) addPoint(corner, false);
+    recalcLocalAabb();
+    // The sides run between one corner and the next but one, as the corners come in pairs.
+    const std::size_t count = corners.size();
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        const btVector3 along = corners[(i + 2) % count] - corners[i];
+        const btScalar length = std::hypot(along.x(), along.y());
+        if (length <= 0.0) continue;
+        Side side{btVector3(along.y() / length, -along.x() / length, 0.0), BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+        for (const btVector3& corner : corners) {
+            side.low = std::min(side.low, corner.dot(side.across));
+            side.high = std::max(side.high, corner.dot(side.across));
+        }
+        sides_.push_back(side);
+    }
+}
 
 std::unique_ptr<btCollisionShape> makeShape(const Shape& shape, Vec3 scale) {
     return std::visit([scale](const auto& kind) { return make(kind, scale); }, shape);
