@@ -143,9 +143,9 @@ const Pose& GameObject::refreshWorld() const {
     return world_;
 }
 
-// An object whose world pose is stale has had its whole subtree told since the pose was last read: reading a
-// pose reads its parent's first, so a stale object's descendants are stale too. A simulated move needs nothing
-// of them but that, and the simulation places each part of a fighter in turn, each below the one before.
+// A stale object's descendants are stale too, since reading a pose reads the parent's first, and they were
+// told when they went stale. A simulated move asks nothing more of them, and the simulation places every part
+// of a fighter in turn, each below the one before.
 void GameObject::moved(PoseListener::Cause cause) {
     if (cause == PoseListener::Cause::simulated && worldStale_) return;
     worldStale_ = true;
