@@ -43,6 +43,22 @@ protected:
     }
     static Touches& touches(const RigidBody& body) { return *body.object().get<Touches>(); }
 
+    /// A ray of 50 units and what it must meet first.
+    struct RayCase {
+        Vec3 from;
+        Vec3 direction;
+        std::string_view hits;
+        float distance;
+        Vec3 normal;
+    };
+    void expectHit(const RayCase& ray, float tolerance) {
+        const auto hit = physics.raycast(ray.from, ray.direction, 50);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name(), ray.hits);
+        EXPECT_NEAR(hit->distance, ray.distance, tolerance) << ray.hits;
+        EXPECT_NEAR(glm::dot(hit->normal, ray.normal), 1, 1e-3f) << ray.hits;
+    }
+
     TestGame game{TestGame::Content::none};
     Physics& physics = game.game().physics();
 };
@@ -168,28 +184,16 @@ TEST_F(PhysicsTest, RaysMeetPrismsAtTheirOutlineAndPiecesOfABodyByName) {
     crate.addChild("Low", {0, -1, 0}).add<Collider>(ConvexShape{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
     crate.addChild("High", {0, 3, 0}).add<Collider>(ConvexShape{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}});
 
-    struct Case {
-        Vec3 from;
-        Vec3 direction;
-        std::string_view hits;
-        float distance;
-        Vec3 normal;
-    };
     const float diagonal = std::sqrt(0.5f);
-    for (const Case& ray : {
-             Case{{0, 10, 0}, axis::down, "Wedge", 6, axis::up},
-             Case{{-10, 1, 0}, axis::right, "Wedge", 7, Vec3{-diagonal, diagonal, 0}},
-             Case{{0, 1, 0}, axis::down, "Floor", 10, axis::up},
-             Case{{29, 10, 0}, axis::down, "Turned", 4, axis::up},
-             Case{{50, 3, 0}, axis::right, "High", 9, axis::left},
-             Case{{60, 10, 0}, axis::down, "High", 6, axis::up},
-         }) {
-        const auto hit = physics.raycast(ray.from, ray.direction, 50);
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->object->name(), ray.hits);
-        EXPECT_NEAR(hit->distance, ray.distance, 0.1f) << ray.hits;
-        EXPECT_NEAR(glm::dot(hit->normal, ray.normal), 1, 1e-3f) << ray.hits;
-    }
+    for (const RayCase& ray : {
+             RayCase{{0, 10, 0}, axis::down, "Wedge", 6, axis::up},
+             RayCase{{-10, 1, 0}, axis::right, "Wedge", 7, Vec3{-diagonal, diagonal, 0}},
+             RayCase{{0, 1, 0}, axis::down, "Floor", 10, axis::up},
+             RayCase{{29, 10, 0}, axis::down, "Turned", 4, axis::up},
+             RayCase{{50, 3, 0}, axis::right, "High", 9, axis::left},
+             RayCase{{60, 10, 0}, axis::down, "High", 6, axis::up},
+         })
+        expectHit(ray, 0.1f);
 }
 
 // Limbs are capsules and heads are balls, and the rays from the feet cross them all the time. A ray meets
@@ -201,27 +205,15 @@ TEST_F(PhysicsTest, RaysMeetCapsulesAndBallsAtTheirSurface) {
     game.scene().create("Head", {20, 0, 0}).add<Collider>(SphereShape{1});
     slab("Floor", {0, -10, 0});
 
-    struct Case {
-        Vec3 from;
-        Vec3 direction;
-        std::string_view hits;
-        float distance;
-        Vec3 normal;
-    };
-    for (const Case& ray : {
-             Case{{0, 10, 0}, axis::down, "Limb", 9, axis::up},
-             Case{{-10, 0, 0}, axis::right, "Limb", 7, axis::left},
-             Case{{2.6f, 10, 0}, axis::down, "Limb", 9.2f, Vec3{0.6f, 0.8f, 0}},
-             Case{{10, 0, 0}, axis::right, "Head", 9, axis::left},
-             Case{{20, 10, 0}, axis::down, "Head", 9, axis::up},
-             Case{{0, 0, 0}, axis::down, "Floor", 9, axis::up},
-         }) {
-        const auto hit = physics.raycast(ray.from, ray.direction, 50);
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->object->name(), ray.hits);
-        EXPECT_NEAR(hit->distance, ray.distance, 0.05f) << ray.hits;
-        EXPECT_NEAR(glm::dot(hit->normal, ray.normal), 1, 1e-3f) << ray.hits;
-    }
+    for (const RayCase& ray : {
+             RayCase{{0, 10, 0}, axis::down, "Limb", 9, axis::up},
+             RayCase{{-10, 0, 0}, axis::right, "Limb", 7, axis::left},
+             RayCase{{2.6f, 10, 0}, axis::down, "Limb", 9.2f, Vec3{0.6f, 0.8f, 0}},
+             RayCase{{10, 0, 0}, axis::right, "Head", 9, axis::left},
+             RayCase{{20, 10, 0}, axis::down, "Head", 9, axis::up},
+             RayCase{{0, 0, 0}, axis::down, "Floor", 9, axis::up},
+         })
+        expectHit(ray, 0.05f);
 }
 
 // A body near a prism is told apart from it by the prism's sides, also where their boxes overlap: it must

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tf {
@@ -73,15 +74,16 @@ void walkAlong(const btDbvtNode* root, const RaySegment& ray, std::vector<OpenBo
             visit(*open.node);
             continue;
         }
-        const auto first = ray.entersBox(open.node->childs[0]->volume, limit);
-        const auto second = ray.entersBox(open.node->childs[1]->volume, limit);
-        const bool firstNearer = first && (!second || *first <= *second);
-        if (first && second)
-            stack.push_back(firstNearer ? OpenBox{open.node->childs[1], *second}
-                                        : OpenBox{open.node->childs[0], *first});
-        if (first || second)
-            stack.push_back(firstNearer ? OpenBox{open.node->childs[0], *first}
-                                        : OpenBox{open.node->childs[1], *second});
+        const auto entered = [&](const btDbvtNode* child) -> std::optional<OpenBox> {
+            const auto enter = ray.entersBox(child->volume, limit);
+            return enter ? std::optional<OpenBox>(OpenBox{child, *enter}) : std::nullopt;
+        };
+        std::optional<OpenBox> nearer = entered(open.node->childs[0]);
+        std::optional<OpenBox> farther = entered(open.node->childs[1]);
+        if (!nearer || (farther && farther->enter < nearer->enter)) std::swap(nearer, farther);
+        // The stack gives back the last one first.
+        if (farther) stack.push_back(*farther);
+        if (nearer) stack.push_back(*nearer);
     }
 }
 
