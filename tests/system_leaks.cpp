@@ -10,10 +10,3 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
-
-/// The leak checker follows the thread storage that libraries loaded at run time ask for, but on this C
-/// library it misreads where some of it lies once the graphics driver has compiled a shader that tests
-/// depth, and then crashes at the end of the test, scanning memory that is not there.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}

@@ -240,29 +240,6 @@ TEST_F(Drawing, AMeshShowsWhatLiesBehindItOnlyWhereItsPictureOrTintLetsItThrough
     EXPECT_THAT(at(45, -5), Shows(Color{0.5f, 0.5f, 1, 1}));
 }
 
-// Opaque batches are drawn first, the nearest first, and blended ones after them; the picture must be the one
-// that drawing everything from back to front gives.
-TEST_F(Drawing, OpaqueAndBlendedLayersSettleAsIfDrawnFromBackToFront) {
-    place("hill", {0, 0, 2});
-    const auto slab = [&](float left, float z, Color tint) {
-        auto& mesh = test.scene().create("Slab", {0, 0, z}).add<MeshRenderer>();
-        mesh.sprite = Sprite("square");
-        mesh.color = tint;
-        mesh.setMesh({.vertices = {{left, -10, 0}, {left + 20, -10, 0}, {left + 20, 10, 0}, {left, 10, 0}},
-                      .triangles = {0, 1, 2, 0, 2, 3},
-                      .uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
-    };
-    place("square", {-20, 0, 1}, colors::red.withAlpha(0.5f)).object().setLocalScale({4, 4, 1});
-    slab(-25, 0.5f, colors::white);
-    slab(-10, 0, green);
-    place("square", {0, 0, -1}, blue.withAlpha(0.5f)).object().setLocalScale({4, 4, 1});
-    draw();
-    EXPECT_THAT(at(-20, -5), Shows(colors::white)) << "an opaque slab hides the blended square behind it";
-    EXPECT_THAT(at(-9, -5), Shows(green)) << "the nearer of two opaque slabs shows";
-    EXPECT_THAT(at(-2, -5), Shows(Color{0, 0.5f, 0.5f, 1})) << "a blended square shows over an opaque slab";
-    EXPECT_THAT(at(-27, -5), Shows(Color{0.5f, 0, 0.5f, 1})) << "a blended square shows over the backdrop";
-}
-
 TEST_F(Drawing, ParticlesFlyWhereTheirObjectPointsAndDieOut) {
     GameObject& emitter = test.scene().create("Sparks");
     emitter.setRotation(lookAlong(axis::left));

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* vertexSource = R"(#version 300 es
 uniform vec2 frameSize;
 uniform float up;
-uniform float depthStep;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -24,8 +23,7 @@ void main() {
     uv = vertexUv;
     color = vertexColor;
     vec2 place = position / frameSize * 2.0 - 1.0;
-    float depth = 1.0 - float(gl_VertexID / 3 + 1) * depthStep;
-    gl_Position = vec4(place.x, place.y * up, depth, 1.0);
+    gl_Position = vec4(place.x, place.y * up, 0.0, 1.0);
 })";
 
 // Lower precision would be slower on software GL, which has to emulate it.
@@ -57,16 +55,6 @@ void link(GLuint program) {
     throw std::runtime_error(std::string("OpenGL refuses the game's shader: ") + reason.data());
 }
 
-/// Whether the target bound for drawing keeps depth: our targets do, and a window may.
-bool boundKeepsDepth() {
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    GLint kind = GL_NONE;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, bound == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT,
-                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
-    return kind != GL_NONE;
-}
-
 void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
@@ -82,7 +70,6 @@ BatchProgram::BatchProgram() {
     glUseProgram(program_.get());
     frameSizeLocation_ = glGetUniformLocation(program_.get(), "frameSize");
     upLocation_ = glGetUniformLocation(program_.get(), "up");
-    depthStepLocation_ = glGetUniformLocation(program_.get(), "depthStep");
 
     glBindVertexArray(layout_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
@@ -91,46 +78,24 @@ BatchProgram::BatchProgram() {
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    glDepthFunc(GL_LESS);
 }
 
 void BatchProgram::draw(const DrawList& list, Rows rows) const {
-    const bool layered = boundKeepsDepth();
     const Color& background = list.background();
     glClearColor(background.r, background.g, background.b, 1);
-    glClear(layered ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 
-    const std::size_t triangles = list.vertices().size() / 3;
     glUniform2f(frameSizeLocation_, list.frameSize().x, list.frameSize().y);
     glUniform1f(upLocation_, rows == Rows::bottomFirst ? 1.0f : -1.0f);
-    // Depths run from near the far end of the range for the first triangle to near its near end for the last.
-    glUniform1f(depthStepLocation_, 2.0f / (static_cast<float>(triangles) + 2.0f));
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(Vertex), list.vertices().data(),
                  GL_STREAM_DRAW);
-
-    const auto drawBatch = [](const Batch& batch, int first) {
+    int first = 0;
+    for (const Batch& batch : list.batches()) {
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         batch.texture->bind();
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-    };
-    // Each pass is a filter of the batches in order, or in reverse order, with where each starts.
-    const auto eachBatch = [&](bool reversed, auto&& which) {
-        const std::vector<Batch>& batches = list.batches();
-        int first = reversed ? static_cast<int>(list.vertices().size()) : 0;
-        for (std::size_t i = 0; i < batches.size(); ++i) {
-            const Batch& batch = batches[reversed ? batches.size() - 1 - i : i];
-            if (reversed) first -= batch.vertexCount;
-            if (which(batch)) drawBatch(batch, first);
-            if (!reversed) first += batch.vertexCount;
-        }
-    };
-    if (!layered) return eachBatch(false, [](const Batch&) { return true; });
-    glEnable(GL_DEPTH_TEST);
-    eachBatch(true, [](const Batch& batch) { return !batch.blended; });
-    glDepthMask(GL_FALSE);
-    eachBatch(false, [](const Batch& batch) { return batch.blended; });
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+        first += batch.vertexCount;
+    }
 }
 
 } // namespace tf

@@ -16,11 +16,7 @@ public:
     /// is to be read back top row first is drawn upside down, so that nothing has to turn it over afterwards.
     enum class Rows { bottomFirst, topFirst };
 
-    /// Fills the bound target, with one draw call for each batch, to the same picture as drawing the batches
-    /// in their order would give. Where the target keeps depth, the opaque batches go first, the last one
-    /// first, each triangle at a depth nearer than those before it in the list; then the blended ones in
-    /// their order, over what lies behind them and not under what lies in front. Software GL then shades no
-    /// pixel of a backdrop that the ground covers, which was much of filling a frame.
+    /// Fills the bound target, with one draw call for each batch.
     void draw(const DrawList& list, Rows rows = Rows::bottomFirst) const;
 
 private:
@@ -29,7 +25,6 @@ private:
     GlName vertices_{GlName::Kind::buffer};
     int frameSizeLocation_ = 0;
     int upLocation_ = 0;
-    int depthStepLocation_ = 0;
 };
 
 } // namespace tf

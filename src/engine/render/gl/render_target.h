@@ -33,8 +33,6 @@ public:
 private:
     GlName framebuffer_{GlName::Kind::framebuffer};
     GlName colors_{GlName::Kind::renderbuffer};
-    /// Lets the batches that hide what lies behind them be drawn first (see BatchProgram).
-    GlName depth_{GlName::Kind::renderbuffer};
     glm::ivec2 size_;
     int samples_;
 };
