@@ -52,7 +52,7 @@ void Renderer::paint() {
     Painter painter(list_, *caches_, game_.art(), game_.fonts());
     if (camera) world_.paint(game_.scene(), painter, camera->view());
     if (display.overlay) display.overlay(painter);
-    list_.dropHidden();
+    list_.finish();
 }
 
 int Renderer::samples() const {

@@ -240,6 +240,40 @@ TEST_F(Drawing, AMeshShowsWhatLiesBehindItOnlyWhereItsPictureOrTintLetsItThrough
     EXPECT_THAT(at(45, -5), Shows(Color{0.5f, 0.5f, 1, 1}));
 }
 
+// What opaque ground hides along the frame's edges is not filled under it; all the rest must still show.
+TEST_F(Drawing, GroundLeavesWhatItDoesNotHideFromSideToSide) {
+    place("hill", {0, 0, 1});
+    place("square", {0, 31, 1});
+    auto& ground = test.scene().create("Ground").add<MeshRenderer>();
+    ground.sprite = Sprite("square");
+    ground.color = green;
+    // Columns of ground with upright sides, each two triangles that share a diagonal, reaching below the
+    // frame.
+    const auto layColumns = [&](const std::vector<std::array<float, 3>>& columns) {
+        Mesh mesh;
+        for (const auto& [left, right, top] : columns) {
+            const int first = static_cast<int>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(),
+                                 {{left, top, 0}, {right, top - 1, 0}, {right, -50, 0}, {left, -50, 0}});
+            mesh.uv.insert(mesh.uv.end(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+            for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.triangles.push_back(first + corner);
+        }
+        ground.setMesh(std::move(mesh));
+    };
+
+    layColumns({{-70, 0.37f, -20}, {0.37f, 70, -23}});
+    draw();
+    EXPECT_THAT(at(0, 31), Shows(colors::white)) << "the top was cut off for the ground's rows";
+    EXPECT_THAT(at(60, -23.5f), Shows(blue));
+    EXPECT_THAT(at(60, -24.5f), Shows(green));
+    EXPECT_THAT(at(0.37f, -30), Shows(green));
+
+    layColumns({{-70, 0, -20}, {2, 70, -23}});
+    draw();
+    for (const float y : {-25.0f, -33.5f})
+        EXPECT_THAT(at(1, y), Shows(blue)) << "a gap between columns " << y;
+}
+
 TEST_F(Drawing, ParticlesFlyWhereTheirObjectPointsAndDieOut) {
     GameObject& emitter = test.scene().create("Sparks");
     emitter.setRotation(lookAlong(axis::left));

@@ -1,7 +1,11 @@
 #include "engine/render/draw/draw_list.h"
 
+#include "engine/render/draw/open_area.h"
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace tf {
 namespace {
@@ -86,6 +90,42 @@ Polygon cut(const Polygon& polygon, const auto& depth) {
     return kept;
 }
 
+using Corners = std::array<Vec2, 3>;
+
+Corners cornersOf(const Triangle& triangle) {
+    return {triangle[0].position, triangle[1].position, triangle[2].position};
+}
+
+/// The one corner of `mine` that `theirs` lacks, if the two share an edge.
+std::optional<Vec2> ownCorner(const Corners& mine, const Corners& theirs) {
+    std::optional<Vec2> own;
+    for (const Vec2 corner : mine) {
+        if (std::ranges::find(theirs, corner) != theirs.end()) continue;
+        if (own) return std::nullopt;
+        own = corner;
+    }
+    return own;
+}
+
+/// The rectangle that a pair of triangles fills together when they make a quad with upright sides split along
+/// a diagonal, such as a tile of ground.
+std::optional<Rect> filledByPair(const Triangle& first, const Triangle& second) {
+    const Corners a = cornersOf(first);
+    const Corners b = cornersOf(second);
+    const std::optional<Vec2> ownA = ownCorner(a, b);
+    const std::optional<Vec2> ownB = ownCorner(b, a);
+    if (!ownA || !ownB || ownA->x == ownB->x) return std::nullopt;
+    std::array<Vec2, 4> quad{a[0], a[1], a[2], *ownB};
+    std::ranges::sort(quad, [](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+    const auto& [lowLeft, highLeft, lowRight, highRight] = quad;
+    if (lowLeft.x != highLeft.x || lowRight.x != highRight.x) return std::nullopt;
+    // The corners that only one triangle has are opposite, or the two would lie on one side of the edge.
+    const auto own = [&](Vec2 corner) { return corner == *ownA || corner == *ownB; };
+    if (own(lowLeft) != own(highRight)) return std::nullopt;
+    return Rect{{lowLeft.x, std::max(lowLeft.y, lowRight.y)},
+                {lowRight.x, std::min(highLeft.y, highRight.y)}};
+}
+
 Polygon cut(const Triangle& triangle, const Rect& clip) {
     Polygon polygon(triangle.begin(), triangle.end());
     for (const int axis : {0, 1}) {
@@ -110,6 +150,7 @@ void DrawList::begin(Vec2 frameSize, Color background) {
     vertices_.clear();
     batches_.clear();
     covers_.clear();
+    fills_.clear();
     setClip({Vec2(0), frameSize});
 }
 
@@ -142,6 +183,7 @@ void DrawList::addUpright(const Placement& placement, const TextureRegion& regio
     const bool blended = !(opaque && worthDrawingUnblended(*region.texture, size.x * size.y));
     if (opaque && size.x * size.y >= minCoverShare * frameSize_.x * frameSize_.y)
         covers_.push_back({pixelsFilled(shown), vertices_.size()});
+    if (opaque) addFill(shown, vertices_.size());
     const auto vertexAt = [&](Vec2 point) {
         return Vertex{point, region.at((point - placement.origin) / extent), color};
     };
@@ -158,7 +200,16 @@ void DrawList::add(const std::vector<Triangle>& triangles, const Texture& textur
     if (opaque)
         for (const Triangle& triangle : triangles) pixels += areaOf(triangle);
     const bool blended = !(opaque && worthDrawingUnblended(texture, pixels));
+    if (opaque)
+        for (std::size_t i = 1; i < triangles.size(); ++i)
+            if (const std::optional<Rect> filled = filledByPair(triangles[i - 1], triangles[i]))
+                addFill(*filled, vertices_.size());
     for (const Triangle& triangle : triangles) addClipped(triangle, texture, blended);
+}
+
+void DrawList::addFill(const Rect& area, std::size_t from) {
+    const Rect shown{glm::max(area.min, clip_.min), glm::min(area.max, clip_.max)};
+    if (shown.min.x < shown.max.x && shown.min.y < shown.max.y) fills_.push_back({shown, from});
 }
 
 void DrawList::addClipped(const Triangle& triangle, const Texture& texture, bool blended) {
@@ -175,6 +226,31 @@ bool DrawList::worthDrawingUnblended(const Texture& texture, float pixels) {
     return pixels >= minUnblendedShare * frameSize_.x * frameSize_.y && unblendedBatchesLeft_-- > 0;
 }
 
+void DrawList::finish() {
+    openBatches();
+    dropHidden();
+}
+
+/// A batch has to fill only what no opaque piece after its end hides.
+void DrawList::openBatches() {
+    const Rect frame{Vec2(0), frameSize_};
+    std::size_t end = vertices_.size();
+    auto later = fills_.end();
+    Rect open = frame;
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        const auto first = std::ranges::lower_bound(fills_, end, {}, &Fill::from);
+        if (first != later) {
+            later = first;
+            pieces_.clear();
+            std::ranges::transform(first, fills_.end(), std::back_inserter(pieces_), &Fill::area);
+            open = openArea(pieces_, frame, scratch_);
+        }
+        batch->open = open;
+        end -= static_cast<std::size_t>(batch->vertexCount);
+    }
+    fills_.clear();
+}
+
 // Kept triangles move forward within the list, so that a frame allocates nothing for this.
 void DrawList::dropHidden() {
     if (std::ranges::none_of(covers_, [](const Cover& cover) { return cover.from > 0; })) return;
@@ -188,9 +264,10 @@ void DrawList::dropHidden() {
             // Batches that only what was dropped kept apart become one.
             Batch* last = batchesWritten > 0 ? &batches_[batchesWritten - 1] : nullptr;
             if (!last || last->texture != batch.texture || last->blended != batch.blended) {
-                batches_[batchesWritten++] = {batch.texture, batch.blended};
+                batches_[batchesWritten++] = {batch.texture, batch.blended, 0, batch.open};
                 last = &batches_[batchesWritten - 1];
             }
+            last->open = {glm::min(last->open.min, batch.open.min), glm::max(last->open.max, batch.open.max)};
             last->vertexCount += 3;
             std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(read), 3,
                         vertices_.begin() + static_cast<std::ptrdiff_t>(written));
@@ -211,7 +288,7 @@ bool DrawList::hidden(std::size_t first) const {
 
 void DrawList::append(const Triangle& triangle, const Texture& texture, bool blended) {
     if (batches_.empty() || batches_.back().texture != &texture || batches_.back().blended != blended)
-        batches_.push_back({&texture, blended});
+        batches_.push_back({&texture, blended, 0, {Vec2(0), frameSize_}});
     batches_.back().vertexCount += static_cast<int>(triangle.size());
     vertices_.insert(vertices_.end(), triangle.begin(), triangle.end());
 }

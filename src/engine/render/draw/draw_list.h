@@ -29,6 +29,8 @@ struct Batch {
     const Texture* texture = nullptr;
     bool blended = true;
     int vertexCount = 0;
+    /// The whole pixels that it has to fill: later opaque pieces hide the rest of the frame.
+    Rect open;
 };
 
 /// A rectangle of a texture. `uv.min` is what a placement shows at its origin.
@@ -57,8 +59,10 @@ public:
     /// `opaque` promises that the triangles hide what lies behind them.
     void add(const std::vector<Triangle>& triangles, const Texture& texture, bool opaque);
 
-    /// Drops the triangles that a later opaque quad hides wholly. Call when the frame is complete.
-    void dropHidden();
+    /// Leaves out what later opaque pieces hide: triangles that one opaque quad hides wholly, and the bands
+    /// along the frame's edges that opaque pieces together hide from a batch. Call when the frame is
+    /// complete.
+    void finish();
 
     Vec2 frameSize() const { return frameSize_; }
     const Color& background() const { return background_; }
@@ -72,10 +76,19 @@ private:
         std::size_t from;
     };
 
+    /// What an opaque piece fills, and where its vertices start.
+    struct Fill {
+        Rect area;
+        std::size_t from;
+    };
+
     void addUpright(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque);
     bool worthDrawingUnblended(const Texture& texture, float pixels);
     void addClipped(const Triangle& triangle, const Texture& texture, bool blended);
     void append(const Triangle& triangle, const Texture& texture, bool blended);
+    void addFill(const Rect& area, std::size_t from);
+    void openBatches();
+    void dropHidden();
     bool hidden(std::size_t first) const;
 
     Vec2 frameSize_{};
@@ -85,6 +98,10 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Cover> covers_;
+    /// Every opaque piece, in the order drawn, whatever its size.
+    std::vector<Fill> fills_;
+    std::vector<Rect> pieces_;
+    std::vector<Rect> scratch_;
 };
 
 } // namespace tf

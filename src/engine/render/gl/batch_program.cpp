@@ -61,6 +61,16 @@ void describeAttribute(GLuint location, int count, GLenum type, std::size_t offs
                           reinterpret_cast<void*>(offset));
 }
 
+/// Leaves the pixels outside `open` alone, which costs nothing when it is the whole frame.
+void fillOnly(const Rect& open, Vec2 frameSize, BatchProgram::Rows rows) {
+    if (open == Rect{Vec2(0), frameSize}) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 size = glm::max(open.max - open.min, Vec2(0));
+    const int bottom =
+        static_cast<int>(rows == BatchProgram::Rows::bottomFirst ? open.min.y : frameSize.y - open.max.y);
+    glScissor(static_cast<int>(open.min.x), bottom, size.x, size.y);
+}
+
 } // namespace
 
 BatchProgram::BatchProgram() {
@@ -82,6 +92,7 @@ BatchProgram::BatchProgram() {
 
 void BatchProgram::draw(const DrawList& list, Rows rows) const {
     const Color& background = list.background();
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -93,9 +104,12 @@ void BatchProgram::draw(const DrawList& list, Rows rows) const {
     for (const Batch& batch : list.batches()) {
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         batch.texture->bind();
+        fillOnly(batch.open, list.frameSize(), rows);
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
     }
+    // Copying the frame would keep to the last batch's part of it.
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace tf
