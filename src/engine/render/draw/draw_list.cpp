@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
 
 namespace tf {
@@ -151,6 +150,7 @@ void DrawList::begin(Vec2 frameSize, Color background) {
     batches_.clear();
     covers_.clear();
     fills_.clear();
+    fillStarts_.clear();
     setClip({Vec2(0), frameSize});
 }
 
@@ -209,7 +209,9 @@ void DrawList::add(const std::vector<Triangle>& triangles, const Texture& textur
 
 void DrawList::addFill(const Rect& area, std::size_t from) {
     const Rect shown{glm::max(area.min, clip_.min), glm::min(area.max, clip_.max)};
-    if (shown.min.x < shown.max.x && shown.min.y < shown.max.y) fills_.push_back({shown, from});
+    if (!(shown.min.x < shown.max.x && shown.min.y < shown.max.y)) return;
+    fills_.push_back(shown);
+    fillStarts_.push_back(from);
 }
 
 void DrawList::addClipped(const Triangle& triangle, const Texture& texture, bool blended) {
@@ -235,20 +237,18 @@ void DrawList::finish() {
 void DrawList::openBatches() {
     const Rect frame{Vec2(0), frameSize_};
     std::size_t end = vertices_.size();
-    auto later = fills_.end();
+    std::size_t later = fills_.size();
     Rect open = frame;
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        const auto first = std::ranges::lower_bound(fills_, end, {}, &Fill::from);
+        const auto first =
+            static_cast<std::size_t>(std::ranges::lower_bound(fillStarts_, end) - fillStarts_.begin());
         if (first != later) {
             later = first;
-            pieces_.clear();
-            std::ranges::transform(first, fills_.end(), std::back_inserter(pieces_), &Fill::area);
-            open = openArea(pieces_, frame, scratch_);
+            open = openArea(std::span(fills_).subspan(first), frame, scratch_);
         }
         batch->open = open;
         end -= static_cast<std::size_t>(batch->vertexCount);
     }
-    fills_.clear();
 }
 
 // Kept triangles move forward within the list, so that a frame allocates nothing for this.

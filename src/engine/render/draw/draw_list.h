@@ -76,12 +76,6 @@ private:
         std::size_t from;
     };
 
-    /// What an opaque piece fills, and where its vertices start.
-    struct Fill {
-        Rect area;
-        std::size_t from;
-    };
-
     void addUpright(const Placement& placement, const TextureRegion& region, VertexColor color, bool opaque);
     bool worthDrawingUnblended(const Texture& texture, float pixels);
     void addClipped(const Triangle& triangle, const Texture& texture, bool blended);
@@ -98,9 +92,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Cover> covers_;
-    /// Every opaque piece, in the order drawn, whatever its size.
-    std::vector<Fill> fills_;
-    std::vector<Rect> pieces_;
+    /// What every opaque piece fills, whatever its size, in the order drawn, and where its vertices start.
+    std::vector<Rect> fills_;
+    std::vector<std::size_t> fillStarts_;
     std::vector<Rect> scratch_;
 };
 
