@@ -1,6 +1,25 @@
 #include "engine/physics/bullet/solver.h"
 
+#include "engine/physics/bullet/planar_rows.h"
+
 namespace tf {
+
+// Bullet chooses its ways of working out a row as it sets up a group, so the choice here comes after.
+btScalar Solver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                              btPersistentManifold** manifolds, int numManifolds,
+                                              btTypedConstraint** constraints, int numConstraints,
+                                              const btContactSolverInfo& info, btIDebugDraw* drawer) {
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, drawer);
+    // The pool holds the group's bodies and those of the static and kinematic objects that its rows touch.
+    bool flat = true;
+    for (int i = 0; i < m_tmpSolverBodyPool.size() && flat; ++i)
+        flat = planar_rows::keepsToPlane(m_tmpSolverBodyPool[i]);
+    setConstraintRowSolverGeneric(flat ? planar_rows::solveBounded : bounded_);
+    setConstraintRowSolverLowerLimit(flat ? planar_rows::solvePush : push_);
+    m_resolveSplitPenetrationImpulse = flat ? planar_rows::solveSplitPush : splitPush_;
+    return result;
+}
 
 btScalar Solver::solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
                                       btPersistentManifold** manifolds, int numManifolds,

@@ -12,8 +12,13 @@ namespace tf {
 /// Our joints are all hinges, whose rows the solver works on as before, so the motion is the same to the bit.
 /// Its pushes apart of deep contacts visit only the contacts that are deep, where Bullet's visit every
 /// contact in each iteration and hand back nothing for the rest: in a heap that was 3 % of the step.
+/// A group whose bodies all keep to the plane, as a fighter's do, has its rows worked out in two dimensions.
 class Solver final : public btSequentialImpulseConstraintSolver {
 private:
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                          btPersistentManifold** manifolds, int numManifolds,
+                                          btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& info, btIDebugDraw* drawer) override;
     btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
                                   btPersistentManifold** manifolds, int numManifolds,
                                   btTypedConstraint** constraints, int numConstraints,
@@ -24,6 +29,10 @@ private:
                                                        const btContactSolverInfo& info,
                                                        btIDebugDraw* drawer) override;
 
+    /// Bullet's own ways of working out a row, for a group with a body that leaves the plane.
+    btSingleConstraintRowSolver bounded_ = m_resolveSingleConstraintRowGeneric;
+    btSingleConstraintRowSolver push_ = m_resolveSingleConstraintRowLowerLimit;
+    btSingleConstraintRowSolver splitPush_ = m_resolveSplitPenetrationImpulse;
     /// The contacts of this substep that are deep enough to be pushed apart, in the solver's order.
     std::vector<const btSolverConstraint*> deep_;
 };

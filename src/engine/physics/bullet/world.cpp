@@ -22,6 +22,10 @@ int depthOf(const GameObject& object) {
 
 World::World() {
     bullet_.getSolverInfo().m_numIterations = solverIterations;
+    // Each island is a group of its own, so that a lying weapon, which also turns about its upright axis,
+    // keeps no fighter from being solved in two dimensions. Islands share no moving body, so the motion is
+    // the same.
+    bullet_.getSolverInfo().m_minimumSolverBatchSize = 1;
     bullet_.getPairCache()->setOverlapFilterCallback(&filter_);
     bullet_.setForceUpdateAllAabbs(false);
     // Nearly everything moves in every step, so one search for pairs is cheaper than one for each body.
