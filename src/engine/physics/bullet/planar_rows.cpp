@@ -61,16 +61,17 @@ btScalar solve(const btSolverBody& a, const Velocities& ofA, const btSolverBody&
 
 } // namespace
 
-btScalar solveBounded(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+// A row is the solver's innermost work, done 40 times a step: each is worked out in one piece.
+[[gnu::flatten]] btScalar solveBounded(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     return solve(a, velocitiesOf(a), b, velocitiesOf(b), row, row.m_rhs, row.m_appliedImpulse,
                  row.m_upperLimit);
 }
 
-btScalar solvePush(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+[[gnu::flatten]] btScalar solvePush(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     return solve(a, velocitiesOf(a), b, velocitiesOf(b), row, row.m_rhs, row.m_appliedImpulse, SIMD_INFINITY);
 }
 
-btScalar solveSplitPush(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+[[gnu::flatten]] btScalar solveSplitPush(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     if (row.m_rhsPenetration == 0) return 0;
     return solve(a, pushesOf(a), b, pushesOf(b), row, row.m_rhsPenetration, row.m_appliedPushImpulse,
                  SIMD_INFINITY);
