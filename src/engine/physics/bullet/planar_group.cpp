@@ -175,12 +175,7 @@ void PlanarGroup::store(const Pools& pools) const {
     for (int i = 0; i < pools.joints.size(); ++i) pools.joints[i].m_appliedImpulse = joints_[i].applied;
     for (int i = 0; i < pools.contacts.size(); ++i) pools.contacts[i].m_appliedImpulse = contacts_[i].applied;
     for (const Deep& deep : deep_) pools.contacts[deep.contact].m_appliedPushImpulse = deep.applied;
-    for (int i = 0; i < pools.friction.size(); ++i) {
-        btSolverConstraint& row = pools.friction[i];
-        row.m_appliedImpulse = friction_[i].applied;
-        row.m_lowerLimit = friction_[i].lower;
-        row.m_upperLimit = friction_[i].upper;
-    }
+    for (int i = 0; i < pools.friction.size(); ++i) pools.friction[i].m_appliedImpulse = friction_[i].applied;
 }
 
 } // namespace tf

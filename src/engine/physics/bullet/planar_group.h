@@ -36,7 +36,8 @@ public:
     /// One pass over the rows: the joints', while they have iterations left, then, for the first
     /// `contactIterations`, the contacts' and their friction's. Gives the largest square change.
     btScalar iterate(int iteration, int contactIterations);
-    /// Copies what the iterations found back, for Bullet to finish the step with.
+    /// Copies what the iterations found back, for Bullet to finish the step with: the bodies' changes and the
+    /// rows' impulses, which is all that its finish reads.
     void store(const Pools& pools) const;
 
 private:

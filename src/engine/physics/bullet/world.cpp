@@ -22,9 +22,9 @@ int depthOf(const GameObject& object) {
 
 World::World() {
     bullet_.getSolverInfo().m_numIterations = solverIterations;
-    // Each island is a group of its own, so that a lying weapon, which also turns about its upright axis,
-    // keeps no fighter from being solved in two dimensions. Islands share no moving body, so the motion is
-    // the same.
+    // Each island is a group of its own, so that only an island with a lying weapon, which also turns about
+    // its upright axis, pays for the terms of that turn, and each island's rows stay together in the nearer
+    // caches. Islands share no moving body, so the motion is the same.
     bullet_.getSolverInfo().m_minimumSolverBatchSize = 1;
     bullet_.getPairCache()->setOverlapFilterCallback(&filter_);
     bullet_.setForceUpdateAllAabbs(false);
