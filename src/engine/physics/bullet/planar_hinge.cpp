@@ -12,10 +12,12 @@ constexpr std::array actingRows{0, 1, 5};
 constexpr int idleRows = wholeRows - static_cast<int>(actingRows.size());
 constexpr int stride = 4;
 
-/// Rows laid out as the hinge writes them, for picking from.
+/// The rows as the hinge writes them, for picking from. Left unset, as filling them cost as much as the
+/// hinge's own work: it writes every angular part and error that is picked, and the limits and the mixing
+/// of its turn row only when its flags or its limit ask for them. The linear parts are known.
 struct Rows {
-    std::array<btScalar, wholeRows * stride> linearA{}, angularA{}, linearB{}, angularB{};
-    std::array<btScalar, wholeRows * stride> error{}, mixing{}, lower{}, upper{};
+    std::array<btScalar, wholeRows * stride> linearA, angularA, linearB, angularB;
+    std::array<btScalar, wholeRows * stride> error, mixing, lower, upper;
 };
 
 } // namespace
@@ -27,9 +29,10 @@ void PlanarHinge::getInfo1(btConstraintInfo1* info) {
 
 void PlanarHinge::getInfo2(btConstraintInfo2* info) {
     Rows rows;
-    rows.mixing.fill(info->cfm[0]);
-    rows.lower.fill(info->m_lowerLimit[0]);
-    rows.upper.fill(info->m_upperLimit[0]);
+    constexpr int turn = actingRows.back() * stride;
+    rows.mixing[turn] = info->cfm[0];
+    rows.lower[turn] = info->m_lowerLimit[0];
+    rows.upper[turn] = info->m_upperLimit[0];
     btConstraintInfo2 whole = *info;
     whole.rowskip = stride;
     whole.m_J1linearAxis = rows.linearA.data();
@@ -45,18 +48,22 @@ void PlanarHinge::getInfo2(btConstraintInfo2* info) {
     const bool turnRow = getSolveLimit() || getEnableAngularMotor();
     const int count = static_cast<int>(actingRows.size()) - (turnRow ? 0 : 1);
     for (int k = 0; k < count; ++k) {
-        const int from = actingRows[k] * stride;
+        const int row = actingRows[k];
+        const int from = row * stride;
         const int to = k * info->rowskip;
+        const bool turns = row == actingRows.back();
         for (int axis = 0; axis < 3; ++axis) {
-            info->m_J1linearAxis[to + axis] = rows.linearA[from + axis];
+            // The rows that hold the pivots together pull along their own axis.
+            const btScalar along = !turns && axis == row ? 1.0 : 0.0;
+            info->m_J1linearAxis[to + axis] = along;
             info->m_J1angularAxis[to + axis] = rows.angularA[from + axis];
-            if (info->m_J2linearAxis) info->m_J2linearAxis[to + axis] = rows.linearB[from + axis];
+            if (info->m_J2linearAxis) info->m_J2linearAxis[to + axis] = along > 0.0 ? -1.0 : 0.0;
             if (info->m_J2angularAxis) info->m_J2angularAxis[to + axis] = rows.angularB[from + axis];
         }
         info->m_constraintError[to] = rows.error[from];
-        info->cfm[to] = rows.mixing[from];
-        info->m_lowerLimit[to] = rows.lower[from];
-        info->m_upperLimit[to] = rows.upper[from];
+        info->cfm[to] = turns ? rows.mixing[from] : info->cfm[0];
+        info->m_lowerLimit[to] = turns ? rows.lower[from] : info->m_lowerLimit[0];
+        info->m_upperLimit[to] = turns ? rows.upper[from] : info->m_upperLimit[0];
     }
 }
 
