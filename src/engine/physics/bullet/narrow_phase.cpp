@@ -110,11 +110,12 @@ bool NarrowPhase::stillFarApart(btBroadphasePair& pair) {
 bool NarrowPhase::settledFarApart(btBroadphasePair& pair) {
     const btCollisionObject& a = solidOf(*pair.m_pProxy0);
     const btCollisionObject& b = solidOf(*pair.m_pProxy1);
-    if (!pair.m_algorithm || !metByTheConvexTest(*a.getCollisionShape(), *b.getCollisionShape()) ||
-        !needsCollision(&a, &b))
+    if (!pair.m_algorithm || !metByTheConvexTest(*a.getCollisionShape(), *b.getCollisionShape()))
         return false;
-    // Overlapping boxes are near at any distance; only a hull's sides can tell them apart.
+    // Overlapping boxes are near at any distance; only a hull's sides can tell them apart. Asked before
+    // Bullet's own test, which the narrow phase asks again for the pairs that go on to it.
     if (!apart(*pair.m_pProxy0, *pair.m_pProxy1, 0.0) && !hullOf(a) && !hullOf(b)) return false;
+    if (!needsCollision(&a, &b)) return false;
     manifolds_.resizeNoInitialize(0);
     pair.m_algorithm->getAllContactManifolds(manifolds_);
     if (manifolds_.size() != 1) return false;
