@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw/draw_list.h"
+#include "engine/render/gl/texture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen_renderer.h"
@@ -183,6 +185,35 @@ TEST_F(Drawing, WhatAnOpaqueQuadHidesWhollyIsNotDrawn) {
     EXPECT_THAT(at(0, -19), Shows(green));
     EXPECT_THAT(at(0, -21), Shows(blue));
     EXPECT_GT(test.renderer().drawCalls(), 1);
+}
+
+// Software GL fills only once it is flushed; flushing early pays when much is still to be handed over.
+TEST_F(Drawing, TheFillStartsOnceHalfOfItIsHandedOverWhenMuchIsLeft) {
+    const Texture backdrop(1, 1);
+    const Texture specks(1, 1);
+    const auto quad = [](DrawList& list, const Rect& area, const Texture& texture) {
+        const auto corner = [](Vec2 at) { return Vertex{at, {}, {255, 255, 255, 255}}; };
+        const Vertex a = corner(area.min), b = corner({area.max.x, area.min.y}), c = corner(area.max),
+                     d = corner({area.min.x, area.max.y});
+        list.add({a, b, c}, texture);
+        list.add({a, c, d}, texture);
+    };
+    struct Case {
+        bool backdropFirst;
+        int specks;
+        std::size_t fillFrom;
+    };
+    for (const auto& [backdropFirst, speckCount, fillFrom] :
+         {Case{true, 1000, 1}, Case{true, 100, 0}, Case{false, 1000, 0}}) {
+        DrawList list;
+        list.begin({1280, 720}, colors::black);
+        if (backdropFirst) quad(list, {{0, 0}, {1280, 720}}, backdrop);
+        for (int speck = 0; speck < speckCount; ++speck)
+            quad(list, {{speck % 1000 + 0.5f, 10}, {speck % 1000 + 2.5f, 12}}, specks);
+        if (!backdropFirst) quad(list, {{0, 0}, {1280, 720}}, backdrop);
+        list.finish();
+        EXPECT_EQ(list.fillFrom(), fillFrom) << backdropFirst << ' ' << speckCount;
+    }
 }
 
 TEST_F(Drawing, EdgesStaySharpAtEveryResolution) {

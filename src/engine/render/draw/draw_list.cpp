@@ -15,6 +15,8 @@ constexpr int maxUnblendedBatches = 6;
 constexpr float minUnblendedShare = 0.03f;
 /// Smaller opaque quads hide too little to be worth looking behind.
 constexpr float minCoverShare = 0.03f;
+/// An early flush costs about as long as handing over 2,500 vertices takes (0.3 ms on 15 cores at 720p).
+constexpr std::size_t minVerticesHandedOverMeanwhile = 4000;
 
 using Polygon = std::vector<Vertex>;
 
@@ -231,6 +233,7 @@ bool DrawList::worthDrawingUnblended(const Texture& texture, float pixels) {
 void DrawList::finish() {
     openBatches();
     dropHidden();
+    findFillFrom();
 }
 
 /// A batch has to fill only what no opaque piece after its end hides.
@@ -277,6 +280,28 @@ void DrawList::dropHidden() {
     vertices_.resize(written);
     batches_.resize(batchesWritten);
     covers_.clear();
+}
+
+// Flushing costs software GL a load and a store of every tile, which only a long enough hand-over pays for.
+void DrawList::findFillFrom() {
+    batchFill_.clear();
+    float total = 0;
+    std::size_t corner = 0;
+    for (const Batch& batch : batches_) {
+        float fill = 0;
+        for (const std::size_t end = corner + static_cast<std::size_t>(batch.vertexCount); corner < end;
+             corner += 3)
+            fill += areaOf({vertices_[corner], vertices_[corner + 1], vertices_[corner + 2]});
+        batchFill_.push_back(fill);
+        total += fill;
+    }
+    std::size_t half = 0;
+    std::size_t handedOver = 0;
+    for (float filled = 0; half < batches_.size() && (half == 0 || filled < total / 2); ++half) {
+        filled += batchFill_[half];
+        handedOver += static_cast<std::size_t>(batches_[half].vertexCount);
+    }
+    fillFrom_ = vertices_.size() - handedOver >= minVerticesHandedOverMeanwhile ? half : 0;
 }
 
 bool DrawList::hidden(std::size_t first) const {

@@ -64,6 +64,10 @@ public:
     /// complete.
     void finish();
 
+    /// How many batches to hand over before software GL had better start to fill: those that hold half of the
+    /// frame's pixels, when enough vertices follow them to be handed over meanwhile. Zero for none.
+    std::size_t fillFrom() const { return fillFrom_; }
+
     Vec2 frameSize() const { return frameSize_; }
     const Color& background() const { return background_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -84,6 +88,7 @@ private:
     void openBatches();
     void dropHidden();
     bool hidden(std::size_t first) const;
+    void findFillFrom();
 
     Vec2 frameSize_{};
     Color background_;
@@ -96,6 +101,8 @@ private:
     std::vector<Rect> fills_;
     std::vector<std::size_t> fillStarts_;
     std::vector<Rect> scratch_;
+    std::vector<float> batchFill_;
+    std::size_t fillFrom_ = 0;
 };
 
 } // namespace tf

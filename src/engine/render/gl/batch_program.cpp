@@ -101,12 +101,16 @@ void BatchProgram::draw(const DrawList& list, Rows rows) const {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(Vertex), list.vertices().data(),
                  GL_STREAM_DRAW);
     int first = 0;
+    std::size_t handedOver = 0;
     for (const Batch& batch : list.batches()) {
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         batch.texture->bind();
         fillOnly(batch.open, list.frameSize(), rows);
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
+        // Software GL sorts each triangle into tiles on this thread, and its threads start to fill the tiles
+        // only when the frame is flushed. Flushed early, they fill what came first while the rest is sorted.
+        if (++handedOver == list.fillFrom()) glFlush();
     }
     // Copying the frame would keep to the last batch's part of it.
     glDisable(GL_SCISSOR_TEST);
