@@ -136,11 +136,17 @@ void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& s
     const float scale = glm::length(placement.right) * std::sqrt(pictureArea / (size.x * size.y));
     const SpriteRaster& raster = caches_.sprites.find(art_.picture(sprite), Vec2(scale), {});
     const TextureRegion& picture = raster.base;
-    const auto vertex = [&](std::size_t corner) {
-        const int index = mesh.triangles[corner];
+    // Each vertex once, as most are corners of several triangles.
+    std::vector<Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
         const Color tint = mesh.colors.empty() ? style.color : style.color * mesh.colors[index];
-        return Vertex{placement.at(mesh.vertices[index]), picture.at(glm::clamp(mesh.uv[index], 0.0f, 1.0f)),
-                      toVertexColor(tint, style.additive)};
+        vertices.push_back({placement.at(mesh.vertices[index]),
+                            picture.at(glm::clamp(mesh.uv[index], 0.0f, 1.0f)),
+                            toVertexColor(tint, style.additive)});
+    }
+    const auto vertex = [&](std::size_t corner) {
+        return vertices[static_cast<std::size_t>(mesh.triangles[corner])];
     };
     std::vector<Triangle> triangles;
     triangles.reserve(mesh.triangles.size() / 3);
