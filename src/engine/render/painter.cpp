@@ -136,7 +136,7 @@ void Painter::mesh(const Mesh& mesh, const Placement& placement, const Sprite& s
     const float scale = glm::length(placement.right) * std::sqrt(pictureArea / (size.x * size.y));
     const SpriteRaster& raster = caches_.sprites.find(art_.picture(sprite), Vec2(scale), {});
     const TextureRegion& picture = raster.base;
-    // Each vertex once, as most are corners of several triangles.
+    // Each vertex once, as many are corners of several triangles.
     std::vector<Vertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {

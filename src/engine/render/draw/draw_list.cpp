@@ -284,6 +284,8 @@ void DrawList::dropHidden() {
 
 // Flushing costs software GL a load and a store of every tile, which only a long enough hand-over pays for.
 void DrawList::findFillFrom() {
+    fillFrom_ = 0;
+    if (vertices_.size() < minVerticesHandedOverMeanwhile) return;
     batchFill_.clear();
     float total = 0;
     std::size_t corner = 0;
