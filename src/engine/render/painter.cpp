@@ -70,13 +70,16 @@ void Painter::sprite(const Sprite& sprite, const Rect& area, const SpriteStyle& 
 }
 
 void Painter::sprite(const Sprite& sprite, const Placement& placement, const SpriteStyle& style) {
-    if (!sprite || style.color.a <= 0 || !list_.shows(placement.bounds())) return;
+    if (!sprite || !list_.shows(placement.bounds())) return;
     const Vec2 scale = Vec2(glm::length(placement.right), glm::length(placement.up)) / art_.size(sprite);
     const bool stretched = std::max(scale.x, scale.y) > std::min(scale.x, scale.y) * maxSoftStretch;
     const SpriteRaster& raster = caches_.sprites.find(art_.picture(sprite), scale,
                                                       {.softEdge = !placement.upright() && !stretched,
                                                        .splitAccents = style.keepAccents && !style.flat,
                                                        .flat = style.flat});
+    // A sprite that is there but clear, such as a flash that waits for a hit, has its picture ready for
+    // when it fades in, so that the frame that first shows it is not the one that rasterises it.
+    if (style.color.a <= 0) return;
 
     const VertexColor tint = toVertexColor(style.color, style.additive);
     const bool solid = style.color.a >= 1 && !style.additive;

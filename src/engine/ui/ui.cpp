@@ -60,8 +60,8 @@ void Ui::handleInput() {
 
 void Ui::draw(Painter& painter) const {
     const Rect screen = painter.clip();
+    // Clear graphics are painted too, which draws nothing but readies their pictures.
     for (const PlacedGraphic& entry : placed()) {
-        if (entry.tint.a <= 0) continue;
         painter.setClip(entry.clip);
         entry.graphic->draw(painter, entry.frame, entry.tint);
     }

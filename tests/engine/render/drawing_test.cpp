@@ -1,3 +1,4 @@
+#include "content/ui/widgets.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw/draw_list.h"
@@ -9,6 +10,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/sanitizer.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
@@ -384,6 +387,33 @@ TEST_F(Drawing, ALargeBlockThatIsFreedGoesBackToTheSystem) {
     Bitmap picture(1024, 1024, Pixel{.g = 1});
     EXPECT_GE(keptApart(), before + picture.pixels().size() * sizeof(Pixel));
     EXPECT_EQ(picture.at(1023, 1023).g, 1);
+}
+
+/// The frame in which a flash first shows does not have to rasterise it as well, in the world or over it.
+TEST_F(Drawing, AClearPictureGetsReadyWithoutShowing) {
+    if (sanitized) GTEST_SKIP() << "the sanitizer's allocator keeps its own memory";
+    addPicture("veil", "0 0 400 400", "<rect width='400' height='400' fill='#00f'/>");
+    place("square", {0, 0, 0});
+    draw();
+    const std::size_t before = mallinfo2().hblkhd;
+    SpriteRenderer& inWorld = place("hill", {0, 0, 1}, colors::white.withAlpha(0));
+    GameObject& canvas = test.scene().create("Canvas");
+    canvas.add<Canvas>();
+    Image& overWorld = tf::addPicture(canvas, "Flash", whole, Sprite("veil"), colors::white.withAlpha(0));
+    overWorld.keepAspect = false;
+    test.step();
+    draw();
+    EXPECT_THAT(at(0, -10), Shows(colors::black)) << "a clear picture showed";
+    const std::size_t ready = mallinfo2().hblkhd;
+    EXPECT_GT(ready, before) << "nothing was rasterised";
+
+    for (Color* shown : {&inWorld.color, &overWorld.color}) {
+        *shown = colors::white;
+        draw();
+        EXPECT_THAT(at(0, -10), Shows(blue));
+        EXPECT_EQ(mallinfo2().hblkhd, ready) << "the picture waited until it showed to be rasterised";
+        *shown = colors::white.withAlpha(0);
+    }
 }
 
 /// What a scene rasterised goes with it, so that the pages of a crowded level do not stay with the menu.
