@@ -95,12 +95,13 @@ void Painter::sprite(const Sprite& sprite, const Placement& placement, const Spr
 
 void Painter::nineSlice(const Sprite& sprite, const Rect& area, const SliceBorders& borders, float scale,
                         Color color) {
-    if (!sprite || color.a <= 0 || !hasArea(area) || !list_.shows(area)) return;
+    if (!sprite || !hasArea(area) || !list_.shows(area)) return;
     const Vec2 low{borders.left, borders.bottom};
     const Vec2 high{borders.right, borders.top};
     const Vec2 room = (area.max - area.min) / (low + high);
     scale = std::min({scale, room.x, room.y});
     const SpriteRaster& raster = caches_.sprites.find(art_.picture(sprite), Vec2(scale), {});
+    if (color.a <= 0) return; // Ready for when it fades in, as a sprite is.
 
     const Vec2 size = art_.size(sprite);
     const std::array<Vec2, 4> cuts = {Vec2(0), low / size, 1.0f - high / size, Vec2(1)};

@@ -18,7 +18,8 @@ float Text::preferredHeight(float width) {
 }
 
 void Text::draw(Painter& painter, const UiFrame& frame, Color tint) {
-    if (text.empty()) return;
+    // Clear text has no picture to ready, so it is not even laid out.
+    if (text.empty() || tint.a <= 0) return;
     const Vec2 room = frame.size();
     const TextLayout& layout = layoutIn(room);
     const float scale = frame.scale.y;
